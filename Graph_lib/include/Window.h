@@ -1,0 +1,61 @@
+// Window: a toolkit window that holds widgets and draws its attached shapes, in order.
+#pragma once
+
+#include "Point.h"
+#include "support.h"
+
+#include <FL/Fl_Window.H>
+
+#include <string>
+
+namespace Graph_lib {
+
+class Shape;
+class Widget;
+
+// A toolkit window, shown as soon as it is constructed and resizable until the
+// owner says otherwise. It keeps a copy of its title. It owns neither its
+// widgets (their controls belong to the toolkit window) nor its shapes: an
+// attached shape must outlive its place in the list. Not copyable.
+class Window : public Fl_Window {
+public:
+    // A w x h window placed by the toolkit.
+    Window(int w, int h, const std::string& title);
+    // A w x h window with its top-left corner at xy on the screen.
+    Window(Point xy, int w, int h, const std::string& title);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window() override;
+
+    // The construction size, even after the window has been resized.
+    int x_max() const { return x_extent; }
+    int y_max() const { return y_extent; }
+
+    // Has w create its control as a child of this window; records nothing.
+    void attach(Widget& w);
+    // Hides w's control; the control stays in the window.
+    void detach(Widget& w);
+
+    // Appends s to the drawing order; a shape may be attached more than once.
+    void attach(Shape& s);
+    // Removes every entry of s; the others keep their order.
+    void detach(Shape& s);
+    // Moves the first entry of s to the end, so that it is drawn last.
+    void put_on_top(Shape& s);
+
+    // Called by the toolkit to paint: the toolkit window and its controls
+    // first, then each attached shape in order.
+    void draw() override;
+
+private:
+    int x_extent;
+    int y_extent;
+    Vector<Shape*> shapes;
+
+    void init(const std::string& title);
+};
+
+// Runs the toolkit's event loop until the last window is closed; its result.
+int gui_main();
+
+}  // namespace Graph_lib

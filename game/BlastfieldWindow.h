@@ -1,0 +1,65 @@
+// BlastfieldWindow: the game window, its board of tiles and the play rules.
+#pragma once
+
+#include "GUI.h"
+#include "Point.h"
+#include "Tile.h"
+#include "Window.h"
+
+#include <string>
+
+// The side of a tile in pixels: tile size, step between tiles and neighbours.
+constexpr int cellSize = 30;
+
+// A fixed-size window exactly covered by width x height tiles, `mines` of them
+// mined at random. Left click opens a tile (an area without mined neighbours
+// opens by itself), right click toggles a flag; losing and winning are told on
+// standard output and the board stays live. Throws std::runtime_error, before
+// any window is shown, when width or height is below 1 or there are more mines
+// than tiles. Owns its tiles; not copyable.
+class BlastfieldWindow : public Graph_lib::Window {
+public:
+    BlastfieldWindow(Graph_lib::Point xy, int width, int height, int mines,
+                     const std::string& title);
+    ~BlastfieldWindow() override;
+
+    // The board's size in pixels.
+    int Width() const { return width * cellSize; }
+    int Height() const { return height * cellSize; }
+
+    // Whether xy lies on the board; the right and bottom edges are off it.
+    bool inRange(Graph_lib::Point xy) const;
+    // The tile under xy, which must be on the board (Range_error past the end).
+    Tile& at(Graph_lib::Point xy);
+    const Tile& at(Graph_lib::Point xy) const;
+    // xy shifted one tile in each of the eight directions, where on the board:
+    // upper left, left, lower left, above, below, upper right, right, lower right.
+    Vector<Graph_lib::Point> adjacentPoints(Graph_lib::Point xy) const;
+    // How many of the points lie on a mined tile.
+    int countMines(Vector<Graph_lib::Point> points) const;
+
+    // The click handler of every tile; the user data is the window.
+    static void cb_click(void* button, void* window);
+
+    // Opens the tile under xy and, depth first, the area around it.
+    void openTile(Graph_lib::Point xy);
+    // Toggles the flag on the tile under xy.
+    void flagTile(Graph_lib::Point xy);
+    // Writes the winning message when every mine and only the mines are
+    // flagged and every other tile is open.
+    void check_win();
+
+    // The counters the rules keep: tiles now flagged, safe tiles opened.
+    int getFlaggedTiles() const { return flaggedTiles; }
+    int getOpenedTiles() const { return openedTiles; }
+
+private:
+    int width;
+    int height;
+    int mines;
+    int flaggedTiles = 0;
+    int openedTiles = 0;
+    Graph_lib::Vector_ref<Tile> tiles;
+
+    void placeMines();
+};
