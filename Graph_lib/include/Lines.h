@@ -1,0 +1,98 @@
+// Straight-edged shapes: Lines, the polylines, Polygon, Rectangle, Marked_polyline,
+// and the intersection helpers that keep polygons simple.
+#pragma once
+
+#include "Shape.h"
+
+#include <string>
+#include <utility>
+
+namespace Graph_lib {
+
+// Independent segments, one per pair of points; an odd last point is not
+// drawn. Never filled.
+class Lines : public Shape {
+public:
+    Lines() = default;
+    // Appends the segment p1-p2.
+    void add(Point p1, Point p2);
+    void draw_lines() const override;
+};
+
+// A chain of segments through its points, filled (the toolkit closes the
+// outline) when its fill colour is visible. Points are added unchecked.
+class Open_polyline : public Shape {
+public:
+    Open_polyline() = default;
+    void add(Point p) { Shape::add(p); }
+    void draw_lines() const override;
+};
+
+// An open polyline with a segment from the last point back to the first.
+// With no points it draws nothing.
+class Closed_polyline : public Open_polyline {
+public:
+    Closed_polyline() = default;
+    void draw_lines() const override;
+};
+
+// A closed polyline whose add refuses, through error(), a point equal to the
+// last one ("polygon point equal to previous point"), one on the line of the
+// previous edge ("two polygon points lie in a straight line") and one whose
+// edge meets an earlier edge ("intersect in polygon"); a refused point leaves
+// the polygon unchanged. The closing edge is never tested. Drawing one with
+// fewer than 3 points reports "less than 3 points in a Polygon". Each add
+// tests the new edge against all earlier ones: n points cost O(n^2).
+class Polygon : public Closed_polyline {
+public:
+    Polygon() = default;
+    void add(Point p);
+    void draw_lines() const override;
+};
+
+// An axis-parallel rectangle: its top-left corner and its size in pixels.
+// Filled when the fill colour is visible, outlined when the line colour is.
+class Rectangle : public Shape {
+public:
+    Rectangle(Point xy, int width, int height);
+    // The rectangle with corners a (top left) and b (bottom right).
+    Rectangle(Point a, Point b);
+
+    int width() const { return box_width; }
+    int height() const { return box_height; }
+    void draw_lines() const override;
+
+private:
+    int box_height;
+    int box_width;
+};
+
+// An open polyline with a character at each point, taken in turn from the
+// marks (point i gets marks[i % size]). An empty string of marks is replaced
+// by "*", so there is always a mark to draw. Marks are drawn whatever the line
+// colour's visibility, in the toolkit's current font and size.
+class Marked_polyline : public Open_polyline {
+public:
+    explicit Marked_polyline(const std::string& marks);
+
+    const std::string& mark_string() const { return marks; }
+    void draw_lines() const override;
+
+private:
+    std::string marks;
+};
+
+// The parameters (u along p1-p2, v along p3-p4) at which the lines through
+// p1-p2 and p3-p4 meet; (0, 0) with parallel set when the lines are parallel
+// or coincide. Exact double arithmetic, no tolerance.
+std::pair<double, double> line_intersect(Point p1, Point p2, Point p3, Point p4, bool& parallel);
+
+// Whether the closed segments p1-p2 and p3-p4 meet (touching counts); if so,
+// stores the meeting point, truncated toward zero, in intersection.
+bool line_segment_intersect(Point p1, Point p2, Point p3, Point p4, Point& intersection);
+
+// Draws c so that a character about 8 pixels square sits centred on xy, in the
+// toolkit's current colour, font and size.
+void draw_mark(Point xy, char c);
+
+}  // namespace Graph_lib

@@ -1,0 +1,1 @@
+# Installation rules and the CMake package (filled in with the packaging work).

@@ -1,0 +1,1 @@
+# Sanitizer flags for BLASTFIELD_SANITIZE (filled in with the reliability work).

@@ -1,0 +1,59 @@
+# Shared set-up for scripts/play and scripts/test: installs missing packages
+# and configures and builds the project. Sourced, not run.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+die() {
+    echo "error: $*" >&2
+    exit 1
+}
+
+# Installs the named Debian packages that are not installed yet: one
+# apt-get update, then one apt-get install; nothing when all are there.
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq || die "apt-get update failed"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null ||
+        die "could not install ${missing[*]}"
+}
+
+BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev)
+
+# Configures and builds in $1 with the remaining arguments passed to cmake.
+build_project() {
+    local dir=$1
+    shift
+    cmake -S "$ROOT" -B "$dir" "$@" >"$dir.configure.log" 2>&1 ||
+        { cat "$dir.configure.log" >&2; die "cmake configure failed (see above)"; }
+    cmake --build "$dir" -j "$(nproc)" || die "build failed"
+}
+
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick)
+
+# Starts Xvfb on a free display when DISPLAY is unset, and stops it on exit.
+start_virtual_display() {
+    [ -n "${DISPLAY:-}" ] && return 0
+    local n=90
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+    export DISPLAY=":$n"
+    local tries=0
+    until [ -e "/tmp/.X11-unix/X$n" ]; do
+        kill -0 "$XVFB_PID" 2>/dev/null || die "Xvfb failed to start on :$n"
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || die "Xvfb did not come up on :$n"
+        sleep 0.1
+    done
+}

@@ -1,0 +1,1 @@
+blastfield_test(support_test)
