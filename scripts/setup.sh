@@ -33,8 +33,9 @@ BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev)
 build_project() {
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$dir" "$@" >"$dir.configure.log" 2>&1 ||
-        { cat "$dir.configure.log" >&2; die "cmake configure failed (see above)"; }
+    mkdir -p "$dir"
+    cmake -S "$ROOT" -B "$dir" "$@" >"$dir/configure.log" 2>&1 ||
+        { cat "$dir/configure.log" >&2; die "cmake configure failed (see above)"; }
     cmake --build "$dir" -j "$(nproc)" || die "build failed"
 }
 
