@@ -101,4 +101,105 @@ public:
     void attach(Window& win) override;
 };
 
+// ---- Widgets that hold a value: In_box, Out_box, Multiline_out_box, Choice ----
+// Each creates its control in attach and registers no callback: one given to a
+// constructor is only stored. Before the first attach there is no control, so
+// there is no text or item to read or change: reads answer as for an empty box,
+// and put, add and clear_value do nothing.
+
+// A one-line text input, read as text or as a whole number.
+class In_box : public Widget {
+public:
+    In_box(Point xy, int w, int h, const std::string& label, Callback cb = nullptr);
+
+    void attach(Window& win) override;
+    // The run of ASCII digits that starts the text, in base 10; -999999 when
+    // the text does not start with one (a sign, a blank, empty, no control).
+    // A run beyond INT_MAX gives INT_MAX.
+    int get_int() const;
+    // A copy of the current text.
+    std::string get_string() const;
+    // Empties the text.
+    void clear_value() override;
+};
+
+// A one-line text output; clear_value leaves the text as it is.
+class Out_box : public Widget {
+public:
+    Out_box(Point xy, int w, int h, const std::string& label, Callback cb = nullptr);
+
+    void attach(Window& win) override;
+    // Shows i in decimal, with a minus sign when negative.
+    void put(int i);
+    // Shows a copy of s, up to its first NUL character.
+    void put(const std::string& s);
+};
+
+// A text output of several lines, its label centred above the box. Line
+// breaks in the text start new lines; clear_value leaves the text as it is.
+class Multiline_out_box : public Widget {
+public:
+    Multiline_out_box(Point xy, int w, int h, const std::string& label,
+                      Callback cb = nullptr);
+
+    void attach(Window& win) override;
+    // As Out_box::put.
+    void put(int i);
+    void put(const std::string& s);
+};
+
+// A drop-down choice of text items. The program reads the chosen item from
+// the control itself.
+class Choice : public Widget {
+public:
+    Choice(Point xy, int w, int h, const std::string& label, Callback cb = nullptr);
+
+    void attach(Window& win) override;
+    // Appends an item, read with the toolkit's menu syntax ("a/b" is item b
+    // of submenu a, "a|b" two items).
+    void add(const std::string& s);
+    // Selects the first item; nothing happens while there are no items.
+    void clear_value() override;
+};
+
+// ---- Menu: a row or column of buttons ----
+
+// Buttons laid out next to each other from `position`, each given the menu's
+// width and height, in the order added. Buttons added by pointer are owned and
+// deleted with the menu; those added by reference must outlive it. The menu
+// has no control of its own (its label is never shown): attaching it to a
+// window attaches each of its buttons, and buttons added after that are
+// attached to that window at once. hide, show and move act on the buttons.
+// Add buttons only through attach(Button...), so that they are laid out.
+class Menu : public Widget {
+public:
+    enum Kind { horizontal, vertical };
+
+    // An empty menu whose first button goes at xy (offset 0).
+    Menu(Point xy, int w, int h, Kind k, const std::string& label);
+
+    // Lays b out and adds it; b's callback is untouched. Returns its index.
+    int attach(Button& b);
+    // As attach(Button&), and the menu takes ownership of *p.
+    int attach(Button* p);
+
+    void attach(Window& win) override;
+    void hide() override;
+    void show() override;
+    // Shifts the menu's position and each of its buttons.
+    void move(int dx, int dy) override;
+
+    Vector_ref<Button> buttons;
+    Kind kind;
+    // Distance from position to the next button's place, along kind.
+    int offset;
+
+private:
+    // The layout step shared by both attach(Button...) forms.
+    void _attach(Button& b);
+    // Attaches the newest button to the menu's window, if it has one yet;
+    // the newest button's index.
+    int attach_last();
+};
+
 }  // namespace Graph_lib
