@@ -1,1 +1,2 @@
-# Tests of this area are registered here.
+# Tests of the text boxes, the choice box and the menu.
+blastfield_test(widgets_test DISPLAY)
