@@ -39,8 +39,9 @@ build_project() {
     cmake --build "$dir" -j "$(nproc)" || die "build failed"
 }
 
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick valgrind)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick valgrind dpkg-dev file desktop-file-utils)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
+BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
 
 # Starts Xvfb on a free display when DISPLAY is unset, and stops it on exit.
 start_virtual_display() {
