@@ -170,7 +170,9 @@ public:
 // has no control of its own (its label is never shown): attaching it to a
 // window attaches each of its buttons, and buttons added after that are
 // attached to that window at once. hide, show and move act on the buttons.
-// Add buttons only through attach(Button...), so that they are laid out.
+// Add buttons only through attach(Button...), so that they are laid out. The
+// controls stay in the window after the menu is gone and show the labels of
+// the buttons it deleted: destroy a shown menu together with its window.
 class Menu : public Widget {
 public:
     enum Kind { horizontal, vertical };
