@@ -44,11 +44,13 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
 
 # Starts Xvfb on a free display when DISPLAY is unset, and stops it on exit.
+# $1, if given, is the screen (default 1280x1024x24).
 start_virtual_display() {
     [ -n "${DISPLAY:-}" ] && return 0
+    local screen=${1:-1280x1024x24}
     local n=90
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
     export DISPLAY=":$n"
