@@ -1,8 +1,18 @@
 # Packaging tests: the installed CMake package builds other projects, and the
 # Debian package holds what it should. Both work on the finished build.
+
+# Consumers of the installed static libraries must compile and link as the
+# project did: a sanitized build needs the sanitizer's run-time at link time.
+get_directory_property(project_compile_options DIRECTORY ${PROJECT_SOURCE_DIR} COMPILE_OPTIONS)
+get_directory_property(project_link_options DIRECTORY ${PROJECT_SOURCE_DIR} LINK_OPTIONS)
+list(JOIN project_compile_options " " consumer_cxx_flags)
+list(JOIN project_link_options " " consumer_link_flags)
+
 add_test(NAME install_consumer
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/install_consumer -DGENERATOR=${CMAKE_GENERATOR}
+    -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DCXX_FLAGS=${consumer_cxx_flags}
+    -DLINK_FLAGS=${consumer_link_flags}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/install/check_install.cmake)
 add_test(NAME package_deb
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${PROJECT_BINARY_DIR}
