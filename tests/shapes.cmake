@@ -1,1 +1,5 @@
-# Tests of this area are registered here.
+# Tests of the shapes: their drawing calls, the window's shape list and a few
+# pixels read back from real paintings.
+blastfield_test(shape_test)
+blastfield_test(lines_test)
+blastfield_test(curves_test)

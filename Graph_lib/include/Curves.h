@@ -1,4 +1,6 @@
 // Curved shapes and text: Circle, Ellipse, Arc and Text.
+// Each has exactly one point, its anchor; sizes and angles go to the toolkit
+// unchecked.
 #pragma once
 
 #include "Shape.h"

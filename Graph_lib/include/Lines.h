@@ -40,7 +40,8 @@ public:
 // last one ("polygon point equal to previous point"), one on the line of the
 // previous edge ("two polygon points lie in a straight line") and one whose
 // edge meets an earlier edge ("intersect in polygon"); a refused point leaves
-// the polygon unchanged. The closing edge is never tested. Drawing one with
+// the polygon unchanged. The second point and the closing edge are never
+// tested, nor are points added through an Open_polyline&. Drawing one with
 // fewer than 3 points reports "less than 3 points in a Polygon". Each add
 // tests the new edge against all earlier ones: n points cost O(n^2).
 class Polygon : public Closed_polyline {
@@ -51,7 +52,8 @@ public:
 };
 
 // An axis-parallel rectangle: its top-left corner and its size in pixels.
-// Filled when the fill colour is visible, outlined when the line colour is.
+// Filled when the fill colour is visible, outlined when the line colour is,
+// both over the same box. Sizes go to the toolkit unchecked.
 class Rectangle : public Shape {
 public:
     Rectangle(Point xy, int width, int height);

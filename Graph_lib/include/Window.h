@@ -36,11 +36,14 @@ public:
     // Hides w's control; the control stays in the window.
     void detach(Widget& w);
 
+    // The shape list. None of these redraws: the change shows at the next
+    // painting. detach and put_on_top of a shape not attached change nothing.
     // Appends s to the drawing order; a shape may be attached more than once.
     void attach(Shape& s);
     // Removes every entry of s; the others keep their order.
     void detach(Shape& s);
-    // Moves the first entry of s to the end, so that it is drawn last.
+    // Moves the first entry of s to the end, so that it is drawn last; any
+    // other entries of s stay where they are.
     void put_on_top(Shape& s);
 
     // Called by the toolkit to paint: the toolkit window and its controls
