@@ -1,0 +1,74 @@
+// Bad input where it enters: odd program arguments, and very long widget texts.
+#include "GUI.h"
+#include "Window.h"
+#include "game_process.h"
+
+#include <FL/Fl_Input.H>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Graph_lib::Point;
+
+namespace {
+
+// The game ignores its arguments, whatever their bytes: it still shows its
+// window, writes nothing, and ends with status 0 when the window is closed.
+TEST(Bad_arguments, TheGameIgnoresArgumentsOfAnyBytes)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"bytes that are not UTF-8", {"\xff\xfe", "\xc3", "caf\xe9", "\xed\xa0\x80"}},
+        {"control characters", {"\x01\x02\x7f", "\x1b[31mred", "tab\there\nnew line"}},
+        {"empty arguments", {"", "", ""}},
+        {"toolkit-looking options", {"-display", ":999", "-geometry", "1x1", "-iconic"}},
+        {"one very long argument", {std::string(100000, 'x')}},
+        {"many arguments", std::vector<std::string>(2000, "-")},
+    };
+    X_session x;
+    ASSERT_TRUE(x.connected()) << "no X display";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::string> argv{BLASTFIELD_GAME};
+        argv.insert(argv.end(), k.args.begin(), k.args.end());
+        Game_process game(argv);
+        unsigned long w = x.wait_for_window(game.pid(), 20s);
+        ASSERT_NE(w, 0u) << "no window\n" << game.error_output();
+        x.close(w);
+        std::optional<int> status = game.wait_for_exit(20s);
+        ASSERT_TRUE(status.has_value()) << "did not end when its window was closed";
+        EXPECT_EQ(*status, 0) << game.error_output();
+    }
+}
+
+// A text far longer than any box is kept whole and read back unchanged.
+TEST(Long_texts, BoxesKeepAndReturnTheWholeText)
+{
+    Graph_lib::Window win{300, 100, "long texts"};
+    Graph_lib::In_box in{Point{60, 10}, 200, 30, "in"};
+    Graph_lib::Out_box out{Point{60, 50}, 200, 30, "out"};
+    win.attach(in);
+    win.attach(out);
+    const std::string digits(200000, '7');
+    const std::string words = std::string(100000, 'a') + " \xc3\xa5 " + std::string(100000, 'b');
+
+    auto& input = *static_cast<Fl_Input*>(win.child(0));
+    input.value(digits.c_str());
+    EXPECT_EQ(in.get_string(), digits);
+    EXPECT_EQ(in.get_int(), INT_MAX) << "a run of digits too long for an int saturates";
+    input.value(words.c_str());
+    EXPECT_EQ(in.get_string(), words);
+    EXPECT_EQ(in.get_int(), -999999);
+
+    out.put(words);
+    EXPECT_EQ(std::string(static_cast<Fl_Input_*>(win.child(1))->value()), words);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// Game_process and X_session: spawning the program, and XTest clicks, closing and pixel reads.
+#include "game_process.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds poll_step{50};
+
+std::string make_temp_folder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "blastfield-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+// Polls done() until it holds or the timeout passes; its last answer.
+template <class F>
+bool poll_until(std::chrono::milliseconds timeout, F done)
+{
+    const auto end = Clock::now() + timeout;
+    while (!done()) {
+        if (Clock::now() > end) return false;
+        std::this_thread::sleep_for(poll_step);
+    }
+    return true;
+}
+
+// Other tests' windows come and go on the same display: one may vanish between
+// listing it and reading its properties. Such errors are expected, not fatal.
+int ignore_x_error(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+Display* as_display(void* d)
+{
+    return static_cast<Display*>(d);
+}
+
+// The _NET_WM_PID the toolkit puts on its windows, or -1.
+long window_pid(Display* d, Window w)
+{
+    Atom pid_atom = XInternAtom(d, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(d, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &left, &data) == Success && data) {
+        if (format == 32 && count == 1) pid = *reinterpret_cast<long*>(data);
+        XFree(data);
+    }
+    return pid;
+}
+
+bool viewable(Display* d, Window w)
+{
+    XWindowAttributes a;
+    return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+Window find_window(Display* d, pid_t pid)
+{
+    Window root = 0, parent = 0, found = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return 0;
+    for (unsigned int i = 0; i < n && !found; ++i)
+        if (window_pid(d, children[i]) == pid && viewable(d, children[i])) found = children[i];
+    if (children) XFree(children);
+    return found;
+}
+
+bool shows_colour(Display* d, Window w, int x, int y, int width, int height, unsigned long rgb)
+{
+    XImage* image = XGetImage(d, w, x, y, width, height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    bool found = false;
+    for (int i = 0; i < width && !found; ++i)
+        for (int j = 0; j < height && !found; ++j)
+            found = (XGetPixel(image, i, j) & 0xffffff) == rgb;
+    XDestroyImage(image);
+    return found;
+}
+
+}  // namespace
+
+// ---- Game_process ----
+
+Game_process::Game_process(const std::vector<std::string>& argv) : dir(make_temp_folder())
+{
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, (dir + "/stdout").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (dir + "/stderr").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int failed = posix_spawn(&child, args[0], &files, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed) throw std::runtime_error("cannot start " + argv[0]);
+}
+
+Game_process::~Game_process()
+{
+    if (!reaped) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+std::optional<int> Game_process::wait_for_exit(std::chrono::milliseconds timeout)
+{
+    int status = 0;
+    bool ended = poll_until(timeout, [&] { return waitpid(child, &status, WNOHANG) == child; });
+    if (!ended) return std::nullopt;
+    reaped = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string Game_process::error_output() const
+{
+    std::ifstream in(dir + "/stderr");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// ---- X_session ----
+
+X_session::X_session() : display(XOpenDisplay(nullptr))
+{
+    XSetErrorHandler(ignore_x_error);
+}
+
+X_session::~X_session()
+{
+    if (display) XCloseDisplay(as_display(display));
+}
+
+unsigned long X_session::wait_for_window(pid_t pid, std::chrono::milliseconds timeout)
+{
+    Window found = 0;
+    poll_until(timeout, [&] { return (found = find_window(as_display(display), pid)) != 0; });
+    return found;
+}
+
+void X_session::click(unsigned long w, int x, int y, int mouse)
+{
+    Display* d = as_display(display);
+    // Raised first, so that no other test's window on this display takes the click.
+    XRaiseWindow(d, w);
+    Window child = 0;
+    int sx = 0, sy = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &sx, &sy, &child);
+    XTestFakeMotionEvent(d, -1, sx, sy, CurrentTime);
+    XTestFakeButtonEvent(d, mouse, True, CurrentTime);
+    XTestFakeButtonEvent(d, mouse, False, CurrentTime);
+    XSync(d, False);
+}
+
+void X_session::close(unsigned long w)
+{
+    Display* d = as_display(display);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XSync(d, False);
+}
+
+bool X_session::wait_for_colour(unsigned long w, int x, int y, int width, int height,
+                                unsigned long rgb, bool shown, std::chrono::milliseconds timeout)
+{
+    return poll_until(timeout, [&] {
+        return shows_colour(as_display(display), w, x, y, width, height, rgb) == shown;
+    });
+}

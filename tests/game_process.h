@@ -1,0 +1,59 @@
+// Game_process: a program run as a child process, and the X calls that drive its window.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+// Starts argv[0] with argv as its arguments, its standard output and error
+// written to files in a fresh temporary folder. The destructor kills the
+// process if it still runs, reaps it and removes the folder. Not copyable.
+class Game_process {
+public:
+    explicit Game_process(const std::vector<std::string>& argv);
+    Game_process(const Game_process&) = delete;
+    Game_process& operator=(const Game_process&) = delete;
+    ~Game_process();
+
+    // The folder for the process's files; valid while this object lives.
+    const std::string& folder() const { return dir; }
+    // The exit status, or 128 + the signal that ended it; nothing on timeout.
+    std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
+    // What the process has written to standard error so far.
+    std::string error_output() const;
+
+    pid_t pid() const { return child; }
+
+private:
+    std::string dir;
+    pid_t child = -1;
+    bool reaped = false;
+};
+
+// A connection to the X display named by DISPLAY, for driving a process's
+// window from outside, as a user would. Not copyable.
+class X_session {
+public:
+    X_session();
+    X_session(const X_session&) = delete;
+    X_session& operator=(const X_session&) = delete;
+    ~X_session();
+
+    bool connected() const { return display != nullptr; }
+    // The mapped top-level window of process pid, or 0 when none shows up in time.
+    unsigned long wait_for_window(pid_t pid, std::chrono::milliseconds timeout);
+    // Presses and releases mouse button `mouse` at (x, y) inside window w.
+    void click(unsigned long w, int x, int y, int mouse);
+    // Asks w to close, as the window manager's close button does.
+    void close(unsigned long w);
+    // Waits until the w x h area at (x, y) of window w does (or no longer does)
+    // show the colour 0xRRGGBB somewhere; whether it got there in time.
+    bool wait_for_colour(unsigned long w, int x, int y, int width, int height, unsigned long rgb,
+                         bool shown, std::chrono::milliseconds timeout);
+
+private:
+    void* display;  // the Xlib Display, kept opaque so callers need no X headers
+};
