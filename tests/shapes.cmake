@@ -3,3 +3,5 @@
 blastfield_test(shape_test)
 blastfield_test(lines_test)
 blastfield_test(curves_test)
+blastfield_test(window_shapes_test DISPLAY)
+blastfield_test(pixel_test DISPLAY)
