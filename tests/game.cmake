@@ -1,1 +1,5 @@
+# The game and the layer under it: support facilities, colour, window and
+# widgets, the board, its tiles and rules, and the game played by real input.
 blastfield_test(support_test)
+blastfield_test(color_test)
+blastfield_test(gui_test DISPLAY PROPERTIES RESOURCE_LOCK x_input)
