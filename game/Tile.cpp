@@ -51,10 +51,10 @@ void Tile::press_in()
     state = Cell::open;
 }
 
-void Tile::show_count(int n)
+void Tile::show_count(int n, Color c)
 {
     set_label(std::to_string(n));
-    set_label_color(minesToColor.at(n));
+    set_label_color(c);
 }
 
 void Tile::open()
@@ -70,8 +70,10 @@ void Tile::open()
 void Tile::open(int n)
 {
     if (state != Cell::closed) return;
+    // Looked up before anything changes, so a bad count leaves the tile closed.
+    const Color c = minesToColor.at(n);
     press_in();
-    show_count(n);
+    show_count(n, c);
 }
 
 void Tile::flag()
@@ -93,5 +95,5 @@ void Tile::flag()
 
 void Tile::setAdjMines(int n)
 {
-    show_count(n);
+    show_count(n, minesToColor.at(n));
 }

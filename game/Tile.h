@@ -25,12 +25,14 @@ public:
 
     // Opens a closed tile; a mine shows the red "X". Otherwise does nothing.
     void open();
-    // Opens a closed tile showing n (1 to 8) in n's colour; std::out_of_range
-    // for any other n. Does nothing unless the tile is closed.
+    // Opens a closed tile showing n (1 to 8) in n's colour. Does nothing
+    // unless the tile is closed; std::out_of_range for any other n, with the
+    // tile left closed, raised and unlabelled.
     void open(int n);
     // Toggles closed and flagged; an opened tile is left alone.
     void flag();
-    // Shows n (1 to 8) in n's colour without changing the state.
+    // Shows n (1 to 8) in n's colour without changing the state;
+    // std::out_of_range, with nothing changed, for any other n.
     void setAdjMines(int n);
 
     // The label becomes s and the button is asked to redraw.
@@ -42,5 +44,5 @@ private:
     Cell state;
 
     void press_in();
-    void show_count(int n);
+    void show_count(int n, Graph_lib::Color c);
 };

@@ -3,3 +3,4 @@
 blastfield_test(support_test)
 blastfield_test(color_test)
 blastfield_test(gui_test DISPLAY PROPERTIES RESOURCE_LOCK x_input)
+blastfield_test(tile_test DISPLAY LIBS blastfield_game)
