@@ -1,10 +1,10 @@
-// Game_process and X_session: spawning the program, and XTest clicks, closing and pixel reads.
+// Game_process and X_session: spawning the program, and clicking, closing and reading its window.
 #include "game_process.h"
+#include "x_input.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -177,10 +177,8 @@ void X_session::click(unsigned long w, int x, int y, int mouse)
     Window child = 0;
     int sx = 0, sy = 0;
     XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &sx, &sy, &child);
-    XTestFakeMotionEvent(d, -1, sx, sy, CurrentTime);
-    XTestFakeButtonEvent(d, mouse, True, CurrentTime);
-    XTestFakeButtonEvent(d, mouse, False, CurrentTime);
     XSync(d, False);
+    x_input::click_on_screen(sx, sy, mouse);
 }
 
 void X_session::close(unsigned long w)

@@ -3,7 +3,7 @@ blastfield_test(monkey_test DISPLAY LIBS blastfield_game)
 
 # Runs the real game as a child process and drives its window through X.
 add_library(game_process STATIC game_process.cpp)
-target_link_libraries(game_process PUBLIC X11::X11 X11::Xtst)
+target_link_libraries(game_process PUBLIC test_support)
 
 # The tests that start the game know where it is built.
 function(blastfield_game_test name)
