@@ -39,7 +39,7 @@ build_project() {
     cmake --build "$dir" -j "$(nproc)" || die "build failed"
 }
 
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick valgrind dpkg-dev file desktop-file-utils)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick x11-utils valgrind dpkg-dev file desktop-file-utils)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
 

@@ -72,7 +72,8 @@ private:
 // An open polyline with a character at each point, taken in turn from the
 // marks (point i gets marks[i % size]). An empty string of marks is replaced
 // by "*", so there is always a mark to draw. Marks are drawn whatever the line
-// colour's visibility, in the toolkit's current font and size.
+// colour's visibility, in the toolkit's current font and size (a window
+// without widgets may have none: set one with fl_font before it paints).
 class Marked_polyline : public Open_polyline {
 public:
     explicit Marked_polyline(const std::string& marks);
