@@ -35,9 +35,10 @@ int mines_on(BlastfieldWindow& win, int width, int height)
     return count;
 }
 
-// A 7 x 4 board: wide and low, so a swapped width and height shows.
+// A 7 x 4 board: wide and low, so a swapped width and height shows. The
+// windows here open at (520, 0), clear of those that real-input tests click in.
 struct Board : ::testing::Test {
-    BlastfieldWindow win{Point{0, 0}, 7, 4, 3, "board"};
+    BlastfieldWindow win{Point{520, 0}, 7, 4, 3, "board"};
 };
 
 TEST_F(Board, TilesCoverTheWindowRowByRow)
@@ -149,7 +150,7 @@ TEST_F(Board, CountMinesCountsEachPointOnAMine)
 
 TEST(BoardTen, GeometryOfTheShippedSize)
 {
-    BlastfieldWindow win{Point{0, 0}, 10, 10, 3, "ten"};
+    BlastfieldWindow win{Point{520, 0}, 10, 10, 3, "ten"};
     EXPECT_TRUE(win.inRange(Point{299, 299}));
     EXPECT_FALSE(win.inRange(Point{300, 0}));
     EXPECT_FALSE(win.inRange(Point{0, 300}));
@@ -170,7 +171,7 @@ TEST(BoardMines, ExactlyTheGivenNumberOfDistinctTilesAreMined)
                           Case{1, 1, 1}, Case{1, 5, 2}}) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", " << c.mines);
         for (int run = 0; run < 3; ++run) {
-            BlastfieldWindow win{Point{0, 0}, c.width, c.height, c.mines, "mines"};
+            BlastfieldWindow win{Point{520, 0}, c.width, c.height, c.mines, "mines"};
             EXPECT_EQ(mines_on(win, c.width, c.height), c.mines);
         }
     }
@@ -205,7 +206,7 @@ TEST(BoardChecks, BadSizesAndTooManyMinesThrowBeforeAnyWindowShows)
     ASSERT_EQ(Fl::first_window(), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_THROW((BlastfieldWindow{Point{0, 0}, c.width, c.height, c.mines, "bad"}),
+        EXPECT_THROW((BlastfieldWindow{Point{520, 0}, c.width, c.height, c.mines, "bad"}),
                      std::runtime_error);
         EXPECT_EQ(Fl::first_window(), nullptr);
     }

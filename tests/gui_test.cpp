@@ -49,7 +49,7 @@ void record_firing(void* control, void* window)
 }
 
 struct Gui : ::testing::Test {
-    Window win{Point{100, 100}, 400, 300, "gui"};
+    Window win{Point{850, 100}, 400, 300, "gui"};
     Probe button{Point{20, 30}, 80, 40, "Press", record_firing};
 
     void SetUp() override

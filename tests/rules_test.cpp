@@ -59,7 +59,8 @@ private:
 
 // A board whose mines the test chooses. The window is built with `mines` at
 // random places, then every tile is cleared and only `mined` (column, row)
-// cells are set, so the window's own count stays `mines`.
+// cells are set, so the window's own count stays `mines`. It opens clear of
+// the windows that real-input tests click in.
 struct Rules : ::testing::Test {
     int width = 7;
     int height = 4;
@@ -69,7 +70,7 @@ struct Rules : ::testing::Test {
     {
         width = w;
         height = h;
-        win = std::make_unique<BlastfieldWindow>(Point{0, 0}, w, h, mines, "rules");
+        win = std::make_unique<BlastfieldWindow>(Point{520, 0}, w, h, mines, "rules");
         for (int r = 0; r < h; ++r)
             for (int c = 0; c < w; ++c) tile(c, r).set_isMine(false);
         for (Point m : mined) tile(m.x, m.y).set_isMine(true);

@@ -54,8 +54,9 @@ Look look_of(Exposed_tile& t)
 const int untouched = static_cast<int>(FL_FOREGROUND_COLOR);
 const Look closed_look{Cell::closed, "", untouched, 0};
 
+// The windows open clear of those that real-input tests click in.
 struct Tiles : ::testing::Test {
-    Graph_lib::Window win{Point{0, 0}, 120, 60, "tiles"};
+    Graph_lib::Window win{Point{520, 0}, 120, 60, "tiles"};
     Exposed_tile safe{Point{0, 0}, 30, nullptr};
     Exposed_tile mine{Point{30, 0}, 30, nullptr, true};
 
@@ -108,7 +109,7 @@ TEST_F(Tiles, TransitionsShowTheirStateOnTheButton)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Graph_lib::Window board{Point{0, 0}, 60, 60, c.name};
+        Graph_lib::Window board{Point{520, 0}, 60, 60, c.name};
         Exposed_tile tile{Point{0, 0}, 30, nullptr, c.on_mine};
         board.attach(tile);
         c.steps(tile);
