@@ -3,6 +3,8 @@
 
 #include "Color.h"
 #include "Curves.h"
+#include "Graphs.h"
+#include "Image.h"
 #include "Lines.h"
 #include "Point.h"
 #include "Shape.h"

@@ -1,0 +1,81 @@
+// Images: the file kinds, their deduction from a name, and the Image shape with its placeholder.
+#pragma once
+
+#include "Curves.h"
+#include "Shape.h"
+
+#include <FL/Fl_Image.H>
+
+#include <string>
+
+namespace Graph_lib {
+
+namespace Suffix {
+enum Encoding { none, jpg, gif, bmp };
+}
+
+// The kind named by everything after the first '.' of the name (dots in
+// folders count): jpg, JPG, jpeg, JPEG, gif, GIF, bmp or BMP, matched
+// exactly; none when there is no dot. Any other suffix, the empty one
+// included, throws std::out_of_range.
+Suffix::Encoding get_encoding(const std::string& s);
+
+// Whether the file can be opened for reading. A directory cannot: it opens
+// as a stream on Linux, yet holds no image to read.
+bool can_open(const std::string& s);
+
+// The placeholder: a toolkit image of the given size with no data, drawn as
+// the toolkit's empty image (a frame with two diagonals) at its own size,
+// whatever size or offset it is asked to draw. A size of 0 draws nothing.
+class Bad_image : public Fl_Image {
+public:
+    Bad_image(int w, int h);
+    ~Bad_image() override;
+
+    using Fl_Image::draw;
+    void draw(int X, int Y, int W, int H, int cx = 0, int cy = 0) override;
+};
+
+// A JPEG or GIF file drawn with its top-left corner at a point, whole or
+// through a mask. A file that cannot be opened, or whose kind (given, or
+// deduced from the name when none) has no reader, shows a 30 x 20 placeholder
+// and a caption saying why; an unknown suffix throws std::out_of_range. A
+// file the toolkit cannot decode draws as the toolkit draws a failed image:
+// nothing. So does one that does not reach its first picture intact or
+// declares an empty size or more than max_pixels pixels, since the toolkit's
+// readers would hang, overrun or exhaust memory on it. Owns its toolkit
+// image; not copyable.
+class Image : public Shape {
+public:
+    static constexpr long long max_pixels = 1LL << 26;  // 8192 x 8192
+
+    Image(Point xy, std::string file_name, Suffix::Encoding e = Suffix::none);
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+    ~Image() override;
+
+    // The caption (when not empty), then the picture, whole or masked, in
+    // the image's line colour whatever its visibility.
+    void draw_lines() const override;
+    // Moves the point and the caption with it; the next painting shows them.
+    void move(int dx, int dy) override;
+    // Shows only the ww x hh part at offset xy inside the picture; a width or
+    // height of 0 shows the whole picture. The toolkit clips the part to the
+    // picture. The placeholder ignores the mask.
+    void set_mask(Point xy, int ww, int hh);
+
+    const Fl_Image& picture_image() const { return *picture; }
+    std::string caption_text() const { return caption.label(); }
+
+private:
+    int mask_w = 0;
+    int mask_h = 0;
+    int mask_x = 0;
+    int mask_y = 0;
+    Fl_Image* picture = nullptr;  // owned; set once by the constructor
+    Text caption;
+
+    void show_failure(const std::string& why, const std::string& file_name);
+};
+
+}  // namespace Graph_lib
