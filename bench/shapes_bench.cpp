@@ -1,11 +1,14 @@
-// Benchmarks of the layer: painting many shapes, growing a polygon, segment intersection.
+// Benchmarks of the layer: painting many shapes, growing a polygon, sampling a
+// function, segment intersection.
 #include "GUI.h"
 #include "Graph.h"
+#include "Graphs.h"
 #include "Window.h"
 #include "paint.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 using namespace Graph_lib;
@@ -79,6 +82,21 @@ void BM_polygon_add(benchmark::State& state)
 }
 BENCHMARK(BM_polygon_add)->Arg(100)->Arg(1'000)->Arg(10'000)
     ->Complexity(benchmark::oNSquared)->Unit(benchmark::kMillisecond);
+
+double wave(double x)
+{
+    return std::sin(x);
+}
+
+// Samples a function at 1 000 000 arguments: one call and one point each.
+void BM_function_1000000_points(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Function graph{wave, 0, 100, Point{0, 300}, 1'000'000, 10, 100};
+        benchmark::DoNotOptimize(graph.number_of_points());
+    }
+}
+BENCHMARK(BM_function_1000000_points)->Unit(benchmark::kMillisecond);
 
 struct Segment_pair {
     const char* name;
