@@ -1,13 +1,20 @@
-// Bad input where it enters: odd program arguments, and very long widget texts.
+// Bad input where it enters: odd program arguments, image names and files, very long widget texts.
+// First: the toolkit's drawing headers bring in Xlib, whose None macro would
+// break GoogleTest's own None.
+#include <gtest/gtest.h>
+
 #include "GUI.h"
+#include "Image.h"
 #include "Window.h"
 #include "game_process.h"
 
 #include <FL/Fl_Input.H>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +53,49 @@ TEST(Bad_arguments, TheGameIgnoresArgumentsOfAnyBytes)
         ASSERT_TRUE(status.has_value()) << "did not end when its window was closed";
         EXPECT_EQ(*status, 0) << game.error_output();
     }
+}
+
+// Names that cannot be opened never reach the suffix check or the readers:
+// they get the placeholder and the caption that says so.
+TEST(Bad_image_names, AreReportedAsNotOpenable)
+{
+    char folder[] = "/tmp/bad_input_test-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string directory = std::string(folder) + "/pictures.gif";
+    std::filesystem::create_directory(directory);
+    struct Case {
+        const char* name;
+        std::string file_name;
+    };
+    const Case cases[] = {
+        {"empty name", ""},
+        {"very long name", std::string(folder) + "/" + std::string(5000, 'n') + ".jpg"},
+        {"name that is not UTF-8", std::string(folder) + "/caf\xe9\xff.jpg"},
+        {"a directory", directory},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Graph_lib::Image image{Point{0, 0}, k.file_name};
+        EXPECT_EQ(image.caption_text(), "cannot open \"" + k.file_name + "\"");
+        EXPECT_EQ(image.picture_image().w(), 30);
+        EXPECT_EQ(image.picture_image().h(), 20);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Found by the image fuzzer: a GIF whose LZW code size (here 56) is beyond
+// the format's 2 to 8 made the toolkit's reader overrun its tables.
+TEST(Bad_image_files, AGifWithAnImpossibleCodeSizeIsRefusedWithoutHarm)
+{
+    const std::string file = std::filesystem::temp_directory_path() / "bad_input_test_code_size.gif";
+    const std::string bytes("GIF8\xf0\xfe\xff\x00\xe1\x00\x46\x38\x38\x2c\x00\x00"
+                            "\x01\x02\x3b\x49\xe1\x00\x38\x38",
+                            24);
+    std::ofstream(file, std::ios::binary) << bytes;
+    Graph_lib::Image image{Point{0, 0}, file};
+    EXPECT_EQ(image.caption_text(), "");
+    EXPECT_EQ(image.picture_image().w(), 0);
+    std::filesystem::remove(file);
 }
 
 // A text far longer than any box is kept whole and read back unchanged.

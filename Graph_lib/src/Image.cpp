@@ -92,8 +92,13 @@ bool gif_is_safe(std::istream& in)
         if (code != 0x21 || in.get() == std::char_traits<char>::eof() || !skip_sub_blocks(in))
             return false;
     unsigned char descriptor[9];
-    return read_bytes(in, descriptor, 9) && skip_color_table(in, descriptor[8]) &&
-           sane_size(little_endian(descriptor + 4), little_endian(descriptor + 6));
+    if (!read_bytes(in, descriptor, 9) || !skip_color_table(in, descriptor[8]) ||
+        !sane_size(little_endian(descriptor + 4), little_endian(descriptor + 6)))
+        return false;
+    // The reader trusts the picture's LZW code size: beyond the format's 2 to
+    // 8 it overruns its tables, and 0 makes it loop for ever.
+    const int code_size = in.get();
+    return code_size >= 2 && code_size <= 8;
 }
 
 // Start-of-frame markers: 0xc0 to 0xcf but for the table and arithmetic ones.
