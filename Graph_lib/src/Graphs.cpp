@@ -104,8 +104,9 @@ Function::Function(double (*f)(double), double r1, double r2, Point origin, int 
     double r = r1;
     for (int i = 0; i < count; ++i) {
         const double v = f(r);
-        add(Point(shifted(origin.x, r * xscale, 1, "function argument out of range"),
-                  shifted(origin.y, v * yscale, -1, "function value out of range")));
+        // Two statements: the argument is checked first, whatever the compiler.
+        const int px = shifted(origin.x, r * xscale, 1, "function argument out of range");
+        add(Point(px, shifted(origin.y, v * yscale, -1, "function value out of range")));
         r += step;
     }
 }
