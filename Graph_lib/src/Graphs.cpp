@@ -21,7 +21,8 @@ int coordinate(long long v, const char* message)
 // p shifted by (dx, dy), or "axis out of range" when that leaves int.
 Point axis_offset(Point p, long long dx, long long dy)
 {
-    return Point(coordinate(p.x + dx, "axis out of range"), coordinate(p.y + dy, "axis out of range"));
+    const char* const message = "axis out of range";
+    return Point(coordinate(p.x + dx, message), coordinate(p.y + dy, message));
 }
 
 }  // namespace

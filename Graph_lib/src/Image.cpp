@@ -1,4 +1,4 @@
-// Images: suffix deduction, the readability checks made before the toolkit's readers run, and Image.
+// Images: suffix deduction, the checks made before the toolkit's readers run, and Image.
 #include "Image.h"
 
 #include <FL/Fl_GIF_Image.H>
@@ -123,7 +123,8 @@ bool jpeg_is_safe(std::istream& in)
         if (!read_bytes(in, length, 2)) return true;
         if (is_frame_header(marker)) {
             unsigned char frame[5];  // precision, height, width
-            return !read_bytes(in, frame, 5) || sane_size(big_endian(frame + 3), big_endian(frame + 1));
+            return !read_bytes(in, frame, 5) ||
+                   sane_size(big_endian(frame + 3), big_endian(frame + 1));
         }
         if (big_endian(length) < 2 || !skip(in, big_endian(length) - 2)) return true;
     }
