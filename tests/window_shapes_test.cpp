@@ -60,16 +60,14 @@ struct Window_shapes : ::testing::Test {
     Calls toolkit_painting() { return recorded(win, [&] { win.toolkit_draw(); }); }
 
     // The toolkit's painting followed by the named shapes' drawings, in order.
+    // One recording, so that each shape restores the colour the toolkit's
+    // painting left, as in a real painting.
     Calls expected(const std::string& order)
     {
-        Calls calls = toolkit_painting();
-        for (char name : order) {
-            const Shape& s = name == 'A' ? a : name == 'B' ? b : c;
-            Recording_driver rec;
-            s.draw();
-            calls.insert(calls.end(), rec.calls().begin(), rec.calls().end());
-        }
-        return calls;
+        return recorded(win, [&] {
+            win.toolkit_draw();
+            for (char name : order) (name == 'A' ? a : name == 'B' ? b : c).draw();
+        });
     }
 };
 
