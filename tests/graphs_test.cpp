@@ -100,8 +100,7 @@ TEST(Axis, RefusesBadLengthsAndDirectionsInOrder)
         {"negative length", Axis::x, {0, 0}, -1, "bad axis length"},
         {"negative length beats z", Axis::z, {0, 0}, -1, "bad axis length"},
         {"z", Axis::z, {0, 0}, 0, "z axis not implemented"},
-        // 3 is the one value beyond z that the enumeration can hold.
-        {"no such direction", static_cast<Axis::Orientation>(3), {0, 0}, 10,
+        {"no such direction", static_cast<Axis::Orientation>(7), {0, 0}, 10,
          "z axis not implemented"},
         {"x end past the largest int", Axis::x, {int_max - 10, 0}, 100, "axis out of range"},
         {"y end past the smallest int", Axis::y, {0, int_min + 10}, 100, "axis out of range"},

@@ -127,6 +127,8 @@ TEST(Image, FailuresShowACaptionAndThePlaceholder)
         {"bmp", bmp, Suffix::none, "unsupported file type " + quoted(bmp)},
         {"no suffix", readme, Suffix::none, "unsupported file type " + quoted(readme)},
         {"given kind bmp", jpeg, Suffix::bmp, "unsupported file type " + quoted(jpeg)},
+        {"given kind outside the enumeration", jpeg, static_cast<Suffix::Encoding>(9),
+         "unsupported file type " + quoted(jpeg)},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -17,7 +17,8 @@ namespace Graph_lib {
 // notches cost O(n) memory.
 class Axis : public Shape {
 public:
-    enum Orientation { x = 0, y = 1, z = 2 };
+    // A fixed underlying type, so that any int cast to it is a value (reported as z).
+    enum Orientation : int { x = 0, y = 1, z = 2 };
 
     Axis(Orientation d, Point origin, int length, int notches = 0, std::string label = "");
 

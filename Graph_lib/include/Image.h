@@ -11,7 +11,8 @@
 namespace Graph_lib {
 
 namespace Suffix {
-enum Encoding { none, jpg, gif, bmp };
+// A fixed underlying type, so that any int cast to it is a value (unsupported).
+enum Encoding : int { none, jpg, gif, bmp };
 }
 
 // The kind named by everything after the first '.' of the name (dots in
