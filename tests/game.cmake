@@ -7,7 +7,4 @@ blastfield_test(tile_test DISPLAY LIBS blastfield_game)
 blastfield_test(board_test DISPLAY LIBS blastfield_game)
 blastfield_test(rules_test DISPLAY LIBS blastfield_game)
 blastfield_test(play_e2e_test DISPLAY LIBS blastfield_game PROPERTIES RESOURCE_LOCK x_input)
-blastfield_test(blastfield_smoke_test DISPLAY PROPERTIES RESOURCE_LOCK x_input)
-add_dependencies(blastfield_smoke_test blastfield)
-target_compile_definitions(blastfield_smoke_test PRIVATE
-  BLASTFIELD_GAME="$<TARGET_FILE:blastfield>")
+blastfield_game_test(blastfield_smoke_test DISPLAY PROPERTIES RESOURCE_LOCK x_input)

@@ -22,7 +22,8 @@ public:
     const std::string& folder() const { return dir; }
     // The exit status, or 128 + the signal that ended it; nothing on timeout.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
-    // What the process has written to standard error so far.
+    // What the process has written to standard output and error so far.
+    std::string output() const;
     std::string error_output() const;
 
     pid_t pid() const { return child; }
@@ -49,6 +50,20 @@ public:
     void click(unsigned long w, int x, int y, int mouse);
     // Asks w to close, as the window manager's close button does.
     void close(unsigned long w);
+
+    // w's title (WM_NAME), "" when it has none.
+    std::string title(unsigned long w);
+    // w's top-left corner on the screen, and its size.
+    struct Frame {
+        int x, y, width, height;
+    };
+    Frame frame(unsigned long w);
+    // The smallest and largest size w asks the window manager for
+    // (WM_NORMAL_HINTS); nothing unless it gives both.
+    struct Size_limits {
+        int min_width, min_height, max_width, max_height;
+    };
+    std::optional<Size_limits> size_limits(unsigned long w);
     // Waits until the w x h area at (x, y) of window w does (or no longer does)
     // show the colour 0xRRGGBB somewhere; whether it got there in time.
     bool wait_for_colour(unsigned long w, int x, int y, int width, int height, unsigned long rgb,

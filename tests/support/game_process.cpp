@@ -32,6 +32,14 @@ std::string make_temp_folder()
     return pattern;
 }
 
+std::string file_text(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // Polls done() until it holds or the timeout passes; its last answer.
 template <class F>
 bool poll_until(std::chrono::milliseconds timeout, F done)
@@ -142,12 +150,14 @@ std::optional<int> Game_process::wait_for_exit(std::chrono::milliseconds timeout
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+std::string Game_process::output() const
+{
+    return file_text(dir + "/stdout");
+}
+
 std::string Game_process::error_output() const
 {
-    std::ifstream in(dir + "/stderr");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return file_text(dir + "/stderr");
 }
 
 // ---- X_session ----
@@ -201,4 +211,35 @@ bool X_session::wait_for_colour(unsigned long w, int x, int y, int width, int he
     return poll_until(timeout, [&] {
         return shows_colour(as_display(display), w, x, y, width, height, rgb) == shown;
     });
+}
+
+std::string X_session::title(unsigned long w)
+{
+    char* name = nullptr;
+    std::string result;
+    if (XFetchName(as_display(display), w, &name) && name) {
+        result = name;
+        XFree(name);
+    }
+    return result;
+}
+
+X_session::Frame X_session::frame(unsigned long w)
+{
+    Display* d = as_display(display);
+    XWindowAttributes a{};
+    XGetWindowAttributes(d, w, &a);
+    Frame f{0, 0, a.width, a.height};
+    Window child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &f.x, &f.y, &child);
+    return f;
+}
+
+std::optional<X_session::Size_limits> X_session::size_limits(unsigned long w)
+{
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(as_display(display), w, &hints, &supplied)) return std::nullopt;
+    if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize)) return std::nullopt;
+    return Size_limits{hints.min_width, hints.min_height, hints.max_width, hints.max_height};
 }
