@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Lines.h"
+#include "drawing_colors.h"
 #include "printers.h"
 #include "recording_driver.h"
 
@@ -14,12 +15,7 @@ namespace {
 
 using namespace Graph_lib;
 
-using Calls = std::vector<std::string>;
-
-const Color ink = Color::red;                                // index 88
-const Color paint = Color::blue;                             // index 216
-const Color hidden_ink(Color::dark_green, Color::invisible);  // index 60
-const Color no_paint = Color::invisible;
+using namespace drawing_colors;
 
 // A shape's points and colours, and the calls its draw_lines must make.
 struct Case {
