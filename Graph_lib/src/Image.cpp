@@ -33,10 +33,12 @@ bool can_open(const std::string& s)
 
 // ---- Checks before decoding ----
 // The toolkit's GIF reader loops for ever when the file ends before its first
-// picture, overruns its buffer on a picture of width or height 0, and both
+// picture, overruns its buffer on a picture of width or height 0, overflows
+// its stack on LZW codes that make a table entry its own prefix, and both
 // readers throw std::bad_alloc (or worse) on a huge declared size. So the
-// structure up to the declared size is walked here first. Files that are not
-// of the kind at all are left to the readers, which refuse them cleanly.
+// structure up to the declared size, and the first picture's code stream, are
+// walked here first. Files that are not of the kind at all are left to the
+// readers, which refuse them cleanly.
 
 namespace {
 
@@ -81,6 +83,77 @@ bool skip_sub_blocks(std::istream& in)
     return true;
 }
 
+// The number of colours the flags announce, 0 for no table.
+int color_count(unsigned char flags)
+{
+    return flags & 0x80 ? 2 << (flags & 7) : 0;
+}
+
+// The picture's data sub-blocks as a stream of codes, read as the toolkit's
+// reader reads them: it takes the first data byte even after an empty first
+// block, and past the end of the file it sees 0xff bytes, lengths included.
+class Gif_code_reader {
+public:
+    explicit Gif_code_reader(std::istream& in) : in(in), left(byte() - 1), bits(byte()) {}
+
+    // The next code of the given width, least significant bit first; -1
+    // after the empty block that ends the data.
+    int next(int width)
+    {
+        for (; bit_count < width; bit_count += 8, --left) {
+            if (left <= 0 && (left = byte()) == 0) return -1;
+            bits |= static_cast<unsigned>(byte()) << bit_count;
+        }
+        const int code = static_cast<int>(bits & ((1u << width) - 1));
+        bits >>= width;
+        bit_count -= width;
+        return code;
+    }
+    bool past_end() const { return in.eof(); }
+
+private:
+    std::istream& in;
+    int left;       // bytes left in the current sub-block
+    unsigned bits;  // read but not yet taken, lowest first
+    int bit_count = 8;
+
+    int byte()
+    {
+        const int b = in.get();
+        return b == std::char_traits<char>::eof() ? 0xff : b;
+    }
+};
+
+// Walks the LZW codes as a decoder does, without making pixels, and refuses
+// what a correct decoder refuses or the toolkit's reader cannot survive: a
+// literal beyond the picture's colours or an undefined code (its table
+// entries then chain through garbage), and three 4095 codes in a row (once
+// full it rewrites entry 4095 with each code, so it becomes its own prefix).
+// A code past the table once the file has ended stops the reader cleanly.
+bool lzw_codes_are_safe(Gif_code_reader& codes, int code_size, int colors)
+{
+    const int clear = 1 << code_size;
+    int width = code_size + 1, next_free = clear + 2, previous = -1, before = -1;
+    for (int code = codes.next(width); code != -1 && code != clear + 1;
+         code = codes.next(width)) {
+        if (code == clear) {
+            width = code_size + 1;
+            next_free = clear + 2;
+            previous = before = -1;
+            continue;
+        }
+        if (code > next_free) return codes.past_end();
+        if ((code < clear && code >= colors) || (code == next_free && previous == -1) ||
+            (code == 4095 && previous == 4095 && before == 4095))
+            return false;
+        if (previous != -1 && next_free < 4096 && ++next_free == 1 << width && width < 12)
+            ++width;
+        before = previous;
+        previous = code;
+    }
+    return true;
+}
+
 bool gif_is_safe(std::istream& in)
 {
     unsigned char header[13];
@@ -98,7 +171,12 @@ bool gif_is_safe(std::istream& in)
     // The reader trusts the picture's LZW code size: beyond the format's 2 to
     // 8 it overruns its tables, and 0 makes it loop for ever.
     const int code_size = in.get();
-    return code_size >= 2 && code_size <= 8;
+    if (code_size < 2 || code_size > 8) return false;
+    // Pixels index the picture's own colours, else the screen's, else all 256.
+    int colors = color_count(descriptor[8]);
+    if (colors == 0) colors = color_count(header[10]);
+    Gif_code_reader codes(in);
+    return lzw_codes_are_safe(codes, code_size, colors == 0 ? 256 : colors);
 }
 
 // Start-of-frame markers: 0xc0 to 0xcf but for the table and arithmetic ones.
