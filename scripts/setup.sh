@@ -1,5 +1,5 @@
-# Shared set-up for scripts/play and scripts/test: installs missing packages
-# and configures and builds the project. Sourced, not run.
+# Shared set-up for the scripts: the packages each needs, installing what is
+# missing, configuring and building, and a virtual X server. Sourced, not run.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -8,6 +8,11 @@ die() {
     echo "error: $*" >&2
     exit 1
 }
+
+BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick x11-utils valgrind dpkg-dev file desktop-file-utils)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
+BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
 
 # Installs the named Debian packages that are not installed yet: one
 # apt-get update, then one apt-get install; nothing when all are there.
@@ -27,8 +32,6 @@ ensure_packages() {
         die "could not install ${missing[*]}"
 }
 
-BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev)
-
 # Configures and builds in $1 with the remaining arguments passed to cmake.
 build_project() {
     local dir=$1
@@ -38,10 +41,6 @@ build_project() {
         { cat "$dir/configure.log" >&2; die "cmake configure failed (see above)"; }
     cmake --build "$dir" -j "$(nproc)" || die "build failed"
 }
-
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick x11-utils valgrind dpkg-dev file desktop-file-utils)
-FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
-BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
 
 # Starts Xvfb on a free display when DISPLAY is unset, and stops it on exit.
 # $1, if given, is the screen (default 1280x1024x24).
