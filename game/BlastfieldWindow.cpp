@@ -57,14 +57,19 @@ bool BlastfieldWindow::inRange(Point xy) const
     return 0 <= xy.x && xy.x < Width() && 0 <= xy.y && xy.y < Height();
 }
 
+int BlastfieldWindow::tileIndex(Point xy) const
+{
+    return xy.x / cellSize + (xy.y / cellSize) * width;
+}
+
 Tile& BlastfieldWindow::at(Point xy)
 {
-    return tiles[xy.x / cellSize + (xy.y / cellSize) * width];
+    return tiles[tileIndex(xy)];
 }
 
 const Tile& BlastfieldWindow::at(Point xy) const
 {
-    return tiles[xy.x / cellSize + (xy.y / cellSize) * width];
+    return tiles[tileIndex(xy)];
 }
 
 Vector<Point> BlastfieldWindow::adjacentPoints(Point xy) const

@@ -62,4 +62,6 @@ private:
     Graph_lib::Vector_ref<Tile> tiles;
 
     void placeMines();
+    // The index in `tiles` of the tile under xy; unchecked.
+    int tileIndex(Graph_lib::Point xy) const;
 };
