@@ -5,6 +5,7 @@
 #include "printers.h"
 #include "recording_driver.h"
 
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -188,6 +189,17 @@ TEST(Axis, MovesLineNotchesAndLabelAlike)
     EXPECT_EQ(a.notches().number_of_points(), 4);
 }
 
+TEST(Axis, MovesStopAtTheIntLimits)
+{
+    Axis a(Axis::x, {0, 100}, 100, 2, "t");
+    a.move(INT_MAX, INT_MIN);
+    const Calls expected = {"line 2147483647 -2147483548 2147483647 -2147483548",
+                            "line 2147483647 -2147483548 2147483647 -2147483553",
+                            "line 2147483647 -2147483548 2147483647 -2147483553",
+                            "text \"t\" 2147483647 -2147483528"};
+    EXPECT_EQ(geometry(a), expected);
+}
+
 // ---- Function ----
 
 double identity(double x)
@@ -254,6 +266,10 @@ TEST(Function, SamplesOnceAtAddedUpArgumentsAndTruncates)
         {"arguments left of 0 lie left of the origin", identity, -0.99, 2, {10, 20}, 2, 1, 1,
          {{10, 20}, {10, 20}}},
         {"one point", identity, -2, 2, {10, 20}, 1, 10, 1, {{-10, 22}}},
+        // The ninth argument, 0.1 added up eight times, lies just below 0.8;
+        // 0 + 8 * 0.1 would be 0.8 itself.
+        {"the step is added up, not multiplied", identity, 0, 1, {0, 0}, 10, 10, 0,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {7, 0}, {9, 0}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

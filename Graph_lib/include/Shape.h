@@ -85,7 +85,8 @@ public:
     // The default draws the segments between consecutive points (no closing
     // segment) when the line colour is visible.
     virtual void draw_lines() const;
-    // Shifts every point by (dx, dy).
+    // Shifts every point by (dx, dy); a coordinate that would pass an int
+    // limit stops at that limit.
     virtual void move(int dx, int dy);
     virtual ~Shape();
 

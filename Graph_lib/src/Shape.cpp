@@ -1,6 +1,8 @@
 // Shape: defaults, the drawing discipline and the default open polyline.
 #include "Shape.h"
 
+#include "Coordinates.h"
+
 #include <FL/fl_draw.H>
 
 namespace Graph_lib {
@@ -33,10 +35,7 @@ void Shape::draw_lines() const
 
 void Shape::move(int dx, int dy)
 {
-    for (Point& p : points) {
-        p.x += dx;
-        p.y += dy;
-    }
+    for (Point& p : points) p = shifted(p, dx, dy);
 }
 
 void Shape::add(Point p)
