@@ -93,8 +93,8 @@ public:
     // Appends p; no check of any kind.
     void add(Point p);
     // The i-th point; Range_error unless 0 <= i < number_of_points().
-    Point point(int i) const;
-    int number_of_points() const;
+    Point point(int i) const { return points[i]; }
+    int number_of_points() const { return static_cast<int>(points.size()); }
 
     void set_color(Color col) { line_color = col; }
     Color color() const { return line_color; }

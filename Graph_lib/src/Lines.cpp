@@ -84,15 +84,29 @@ bool within(Point a, Point b, Point c)
            std::min(a.y, b.y) <= c.y && c.y <= std::max(a.y, b.y);
 }
 
+// The smallest axis-parallel box around a segment.
+struct Box {
+    int left, right, top, bottom;
+
+    Box(Point a, Point b)
+        : left(std::min(a.x, b.x)), right(std::max(a.x, b.x)), top(std::min(a.y, b.y)),
+          bottom(std::max(a.y, b.y))
+    {
+    }
+
+    // Whether the segment a-b lies wholly on one side outside the box.
+    bool apart_from(Point a, Point b) const
+    {
+        return (a.x < left && b.x < left) || (a.x > right && b.x > right) ||
+               (a.y < top && b.y < top) || (a.y > bottom && b.y > bottom);
+    }
+};
+
 // Whether the closed segments a-b and c-d share a point. This is
 // line_segment_intersect's answer made exact, and it also counts segments on
 // one line that overlap or touch, which that helper calls parallel.
 bool segments_meet(Point a, Point b, Point c, Point d)
 {
-    // Far apart in x or y: no need for products. This is the common case.
-    if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
-        std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
-        return false;
     const int c_side = sign(cross(a, b, c)), d_side = sign(cross(a, b, d));
     const int a_side = sign(cross(c, d, a)), b_side = sign(cross(c, d, b));
     if (c_side * d_side < 0 && a_side * b_side < 0) return true;
@@ -110,8 +124,16 @@ void Polygon::add(Point p)
         const Point last = point(n - 1);
         if (p == last) error("polygon point equal to previous point");
         if (cross(point(n - 2), last, p) == 0) error("two polygon points lie in a straight line");
-        for (int i = 1; i < n - 1; ++i)
-            if (segments_meet(last, p, point(i - 1), point(i))) error("intersect in polygon");
+        // Edges whose boxes are apart cannot meet; for most edges that
+        // comparison is all the work, the products are left for the rest.
+        const Box edge(last, p);
+        Point from = point(0);
+        for (int i = 1; i < n - 1; ++i) {
+            const Point to = point(i);
+            if (!edge.apart_from(from, to) && segments_meet(last, p, from, to))
+                error("intersect in polygon");
+            from = to;
+        }
     }
     Open_polyline::add(p);
 }

@@ -43,14 +43,4 @@ void Shape::add(Point p)
     points.push_back(p);
 }
 
-Point Shape::point(int i) const
-{
-    return points[i];
-}
-
-int Shape::number_of_points() const
-{
-    return static_cast<int>(points.size());
-}
-
 }  // namespace Graph_lib
