@@ -103,8 +103,10 @@ void Arc::draw_lines() const
 }
 
 Text::Text(Point xy, const std::string& s)
-    : label_text(s), label_font(fl_font()), label_size(drawable_size(text_size_now()))
+    : label_text(s), label_font(fl_font()), label_size(text_size_now())
 {
+    // The toolkit's size may be one it cannot draw.
+    label_size = drawable_size(label_size);
     add(xy);
 }
 
