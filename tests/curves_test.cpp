@@ -4,12 +4,12 @@
 
 #include "Curves.h"
 #include "drawing_colors.h"
+#include "error_message.h"
 #include "printers.h"
 #include "recording_driver.h"
 
 #include <algorithm>
 #include <climits>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,18 +35,6 @@ Calls drawing(S& s, const Case& k)
     Recording_driver rec;
     s.draw_lines();
     return rec.calls();
-}
-
-// The message of the runtime error that f raises; "" when it raises none.
-template <class F>
-std::string error_of(F f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
 }
 
 TEST(Circle, FillsOnePixelInsideItsOutline)

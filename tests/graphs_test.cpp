@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "Graphs.h"
+#include "error_message.h"
 #include "printers.h"
 #include "recording_driver.h"
 
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,18 +24,6 @@ constexpr int int_min = std::numeric_limits<int>::min();
 
 static_assert(!std::is_copy_constructible_v<Axis>);
 static_assert(!std::is_copy_constructible_v<Function>);
-
-// The message of the runtime error that make() raises, or "" when none.
-template <class Make>
-std::string error_of(Make make)
-{
-    try {
-        make();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // The lines and texts an axis draws.
 Calls geometry(const Axis& a)

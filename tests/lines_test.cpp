@@ -4,11 +4,11 @@
 
 #include "Lines.h"
 #include "drawing_colors.h"
+#include "error_message.h"
 #include "printers.h"
 #include "recording_driver.h"
 
 #include <climits>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,18 +39,6 @@ Calls drawing(const Case& k, Args... args)
     Recording_driver rec;
     s.draw_lines();
     return rec.calls();
-}
-
-// The message of the runtime error that f raises; "" when it raises none.
-template <class F>
-std::string error_of(F f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
 }
 
 const std::vector<Point> triangle{{0, 0}, {100, 0}, {100, 100}};
