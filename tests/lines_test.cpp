@@ -169,8 +169,8 @@ TEST(Polygon, RefusesABadPointAndStaysUnchanged)
         {"crosses the last earlier edge", spiral, {75, 150}, crossing},
         {"touches the last earlier edge", spiral, {75, 100}, crossing},
         {"straight at the int limits", {{INT_MIN, INT_MIN}, {0, 0}}, {INT_MAX, INT_MAX}, straight},
-        {"turns back over the previous edge at the int limits", {{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}},
-         {INT_MIN, INT_MAX}, straight},
+        {"turns back over the previous edge at the int limits",
+         {{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}}, {INT_MIN, INT_MAX}, straight},
     };
     for (const Refused& k : cases) {
         SCOPED_TRACE(k.name);
