@@ -35,8 +35,11 @@ int semi_axis(int s, const char* message)
     return s;
 }
 
-// A size the toolkit draws: from 0 it falls back on arbitrary fonts, and from
-// 65536 its font loading fails and ends the program.
+// A size both toolkit versions draw alike. Below 1 they differ (1.3 draws size
+// 0 in a fallback size, 1.4 keeps the previous font; negative sizes draw
+// nothing); from 65536 loading the font fails and ends the program, and glyphs
+// much above 4000 pixels are dropped by the X server. 1024 stays clear of that
+// even on a screen scaled 4 times.
 int drawable_size(int s)
 {
     return std::clamp(s, 1, Text::max_font_size);

@@ -77,13 +77,6 @@ int sign(Wide v)
     return (v > 0) - (v < 0);
 }
 
-// Whether c, known to lie on the line through a and b, lies on the segment a-b.
-bool within(Point a, Point b, Point c)
-{
-    return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) &&
-           std::min(a.y, b.y) <= c.y && c.y <= std::max(a.y, b.y);
-}
-
 // The smallest axis-parallel box around a segment.
 struct Box {
     int left, right, top, bottom;
@@ -92,6 +85,11 @@ struct Box {
         : left(std::min(a.x, b.x)), right(std::max(a.x, b.x)), top(std::min(a.y, b.y)),
           bottom(std::max(a.y, b.y))
     {
+    }
+
+    bool contains(Point c) const
+    {
+        return left <= c.x && c.x <= right && top <= c.y && c.y <= bottom;
     }
 
     // Whether the segment a-b lies wholly on one side outside the box.
@@ -111,8 +109,9 @@ bool segments_meet(Point a, Point b, Point c, Point d)
     const int a_side = sign(cross(c, d, a)), b_side = sign(cross(c, d, b));
     if (c_side * d_side < 0 && a_side * b_side < 0) return true;
     // An end on the other segment's line meets it when it lies within it.
-    return (c_side == 0 && within(a, b, c)) || (d_side == 0 && within(a, b, d)) ||
-           (a_side == 0 && within(c, d, a)) || (b_side == 0 && within(c, d, b));
+    const Box ab(a, b), cd(c, d);
+    return (c_side == 0 && ab.contains(c)) || (d_side == 0 && ab.contains(d)) ||
+           (a_side == 0 && cd.contains(a)) || (b_side == 0 && cd.contains(b));
 }
 
 }  // namespace
