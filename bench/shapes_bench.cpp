@@ -12,8 +12,8 @@
 #include <FL/fl_draw.H>
 
 #include <chrono>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -221,10 +221,13 @@ void BM_window_draw_10000_shapes(benchmark::State& state)
     wait_until_shown(win);
     wait_until_shown(plain);
     Cost layer, loop;
+    bool layer_first = true;  // alternated, so that neither always paints second
     for (auto _ : state) {
+        const Cost before = layer_first ? Cost{} : cost_to_paint(plain);
         const Cost once = cost_to_paint(win);
-        loop += cost_to_paint(plain);
+        loop += layer_first ? cost_to_paint(plain) : before;
         layer += once;
+        layer_first = !layer_first;
         state.SetIterationTime(once.wall / 1000);
     }
     state.counters["loop_ms"] = loop.wall / state.iterations();
