@@ -75,7 +75,8 @@ install(FILES ${PROJECT_BINARY_DIR}/Graph_libConfig.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/PkgConfig.cmake)
 
 # The examples as a project of their own, built against the installed package,
-# and the reference when scripts/docs has made it.
+# and the reference once the docs target has made it.
+include(${CMAKE_CURRENT_LIST_DIR}/Docs.cmake)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
   DESTINATION ${GRAPH_LIB_DOC_DIR}/examples COMPONENT dev)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/docs/html/

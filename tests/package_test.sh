@@ -51,6 +51,9 @@ open_package() {
 
 rm -rf "$work"
 mkdir -p "$work"
+# The developers' package carries the reference; warnings are scripts/docs's business.
+cmake --build "$build" --target docs >"$work/docs.log" 2>&1 ||
+    { cat "$work/docs.log" >&2; exit 1; }
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; exit 1; }
 
