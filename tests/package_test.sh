@@ -109,4 +109,4 @@ done < <(sed -n 's/^\([EW]:\) [^:]*: \([^ ]*\).*/\1 \2/p' "$work/lintian.log")
 
 [ "$failures" -eq 0 ] || exit 1
 rm -rf "$work"
-echo "packages blastfield and libgraph-lib-dev $version checked, lintian clean"
+echo "packages blastfield and libgraph-lib-dev $version checked: no lintian error, no unlisted warning"
