@@ -45,7 +45,9 @@ open every other tile to win.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libgraph-lib-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libfltk1.3-dev")
+if(NOT BLASTFIELD_FLTK_PREFIX)
+  set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libfltk1.3-dev")
+endif()
 set(CPACK_DEBIAN_DEV_DESCRIPTION "GUI and graphics layer over FLTK (development files)
 Graph_lib is a small C++20 layer over the FLTK toolkit: windows that keep
 an ordered list of shapes, widgets that report through callbacks, and

@@ -32,7 +32,8 @@ function(add_gzipped_file target source dir)
     DEPENDS ${source} VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${dir}/${name}.gz)
 endfunction()
-add_gzipped_file(blastfield_manual ${PROJECT_SOURCE_DIR}/data/blastfield.6 ${PROJECT_BINARY_DIR}/man)
+configure_file(${PROJECT_SOURCE_DIR}/data/blastfield.6.in ${PROJECT_BINARY_DIR}/blastfield.6 @ONLY)
+add_gzipped_file(blastfield_manual ${PROJECT_BINARY_DIR}/blastfield.6 ${PROJECT_BINARY_DIR}/man)
 install(FILES ${PROJECT_BINARY_DIR}/man/blastfield.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 
