@@ -71,9 +71,8 @@ private:
     {
         if (box.get_int() != INT_MAX) return false;
         const std::string text = box.get_string();
-        const auto first = text.find_first_not_of('0');
-        const auto end = text.find_first_not_of("0123456789");
-        return text.substr(first, end == std::string::npos ? end : end - first) != std::to_string(INT_MAX);
+        const std::string digits = text.substr(0, text.find_first_not_of("0123456789"));
+        return digits.substr(digits.find_first_not_of('0')) != std::to_string(INT_MAX);
     }
 
     static constexpr int not_a_number = -999999;  // what get_int gives for other text
