@@ -176,7 +176,7 @@ bool same_picture(const Pixels& a, const Pixels& b)
     if (a.width() != b.width() || a.height() != b.height()) return false;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (!(a.at(x, y) == b.at(x, y))) return false;
+            if (a.at(x, y) != b.at(x, y)) return false;
     return true;
 }
 
