@@ -13,3 +13,7 @@ add_custom_target(image_fixtures DEPENDS ${image_fixtures}/good.jpg)
 blastfield_test(image_test DISPLAY)
 add_dependencies(image_test image_fixtures)
 target_compile_definitions(image_test PRIVATE IMAGE_FIXTURES="${image_fixtures}")
+
+# The image probe paints images of the named files, for the valgrind run.
+add_executable(image_probe image_probe.cpp)
+target_link_libraries(image_probe PRIVATE graph_lib)
