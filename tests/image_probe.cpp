@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     Counted_window win(Graph_lib::Point(50, 50), 100, 60, "image probe");
     for (int i = 1; i < argc; ++i) {
         images.push_back(std::make_unique<Graph_lib::Image>(Graph_lib::Point(10, 10), argv[i]));
+        images.back()->set_color(Graph_lib::Color::black);  // the toolkit's is unset before painting
         const Fl_Image& picture = images.back()->picture_image();
         std::printf("%s: %d x %d \"%s\"\n", argv[i], picture.w(), picture.h(),
                     images.back()->caption_text().c_str());

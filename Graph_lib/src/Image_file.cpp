@@ -3,6 +3,7 @@
 // ---- Bytes in memory ----
 // ---- The GIF walk ----
 // ---- The JPEG walk ----
+// ---- A private copy, for readers that take a file ----
 // ---- Decoding: the lines that differ between the toolkit's versions ----
 // ---- Image_file ----
 #include "Image_file.h"
@@ -322,39 +323,7 @@ bool jpeg_is_safe(Byte_reader in)
     return true;
 }
 
-// ---- Decoding: the lines that differ between the toolkit's versions ----
-
-#if FL_API_VERSION >= 10400
-
-// 1.4's readers take memory and its length.
-Fl_Image* decode_jpeg(Bytes& bytes, const std::string&)
-{
-    // Unnamed: a named JPEG made from memory joins the toolkit's shared
-    // images, which would keep it after its Image deleted it.
-    return new Fl_JPEG_Image(nullptr, bytes.data(), static_cast<int>(bytes.size()));
-}
-
-Fl_Image* decode_gif(Bytes& bytes, const std::string& name)
-{
-    return new Fl_GIF_Image(name.c_str(), bytes.data(), bytes.size());
-}
-
-#else
-
-// 1.3's JPEG reader takes memory without its length: it reads on in steps of
-// 4096 bytes, and a marker segment's length can send it up to 64 KiB on.
-// Padding past that reach with end-of-image markers makes it stop where its
-// file reader stops at the end of a file: at a (made-up) end of image.
-Fl_Image* decode_jpeg(Bytes& bytes, const std::string&)
-{
-    constexpr std::size_t reach = 65536 + 2 * 4096;
-    const std::size_t end = bytes.size();
-    bytes.resize(end + reach, 0xff);
-    for (std::size_t i = end + 1; i < bytes.size(); i += 2) bytes[i] = 0xd9;
-    // Unnamed: a named JPEG made from memory joins the toolkit's shared
-    // images, which would keep it after its Image deleted it.
-    return new Fl_JPEG_Image(nullptr, bytes.data());
-}
+// ---- A private copy, for readers that take a file ----
 
 // A copy of bytes that only this process can reach, for a reader that takes
 // a file name: a file of mode 0600, under the original's own name (which the
@@ -365,11 +334,12 @@ public:
     Private_copy(const Bytes& bytes, const std::string& original)
     {
         const char* tmp = std::getenv("TMPDIR");
-        folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/graph_lib-XXXXXX";
-        if (!mkdtemp(folder.data())) {
+        for (const std::string place : {tmp && *tmp ? tmp : "/tmp", "/tmp"}) {
+            folder = place + "/graph_lib-XXXXXX";
+            if (mkdtemp(folder.data())) break;
             folder.clear();
-            return;
         }
+        if (folder.empty()) return;
         path = folder + '/' + original.substr(original.find_last_of('/') + 1);
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
@@ -406,12 +376,43 @@ private:
     }
 };
 
-// 1.3's GIF reader takes only a file.
-Fl_Image* decode_gif(Bytes& bytes, const std::string& name)
+// ---- Decoding: the lines that differ between the toolkit's versions ----
+
+#if FL_API_VERSION >= 10400
+
+// 1.4's readers take memory and its length.
+Fl_Image* decode_jpeg(const Bytes& bytes, const std::string&)
+{
+    // Unnamed: a named JPEG made from memory joins the toolkit's shared
+    // images, which would keep it after its Image deleted it.
+    return new Fl_JPEG_Image(nullptr, bytes.data(), static_cast<int>(bytes.size()));
+}
+
+Fl_Image* decode_gif(const Bytes& bytes, const std::string& name)
+{
+    return new Fl_GIF_Image(name.c_str(), bytes.data(), bytes.size());
+}
+
+#else
+
+// 1.3's readers take a file. Its JPEG reader takes memory too, but not the
+// length: it reads on past the end, and it leaks its source manager.
+template <class Reader>
+Fl_Image* decode_copy(const Bytes& bytes, const std::string& name)
 {
     const Private_copy copy(bytes, name);
     if (!copy.name()) return new Bad_image(0, 0);
-    return new Fl_GIF_Image(copy.name());
+    return new Reader(copy.name());
+}
+
+Fl_Image* decode_jpeg(const Bytes& bytes, const std::string& name)
+{
+    return decode_copy<Fl_JPEG_Image>(bytes, name);
+}
+
+Fl_Image* decode_gif(const Bytes& bytes, const std::string& name)
+{
+    return decode_copy<Fl_GIF_Image>(bytes, name);
 }
 
 #endif
@@ -457,7 +458,7 @@ std::optional<Bytes> Image_file::contents()
 Fl_Image* Image_file::decoded(Suffix::Encoding e)
 {
     if (e != Suffix::jpg && e != Suffix::gif) return nullptr;
-    std::optional<Bytes> bytes = contents();
+    const std::optional<Bytes> bytes = contents();
     if (!bytes) return new Bad_image(0, 0);
     if (e == Suffix::jpg)
         return jpeg_is_safe(Byte_reader(*bytes)) ? decode_jpeg(*bytes, name) : new Bad_image(0, 0);
