@@ -42,24 +42,26 @@ public:
 // through a mask. A file that cannot be opened (see can_open), or whose kind
 // (given, or deduced from the name when none) has no reader, shows a 30 x 20
 // placeholder and a caption saying why; an unknown suffix throws
-// std::out_of_range. The file is read once, and what the toolkit decodes from
-// those bytes is drawn; a file it cannot decode draws nothing, as the toolkit
-// draws a failed image. So, since the toolkit's readers would hang, overrun,
-// paint memory never written or work without bound on them, does a file over
-// max_file_bytes, a GIF whose first picture is cut short, and a file that
-// declares an empty size, more than max_pixels pixels or more than
-// max_jpeg_scans scans. Owns its toolkit image; not copyable.
+// std::out_of_range. The file is read once and the toolkit decodes those
+// bytes; a file it cannot decode draws nothing, as the toolkit draws a failed
+// image. Since the toolkit's readers would hang, overrun, paint memory never
+// written or work for minutes on them, so does a file over max_file_bytes,
+// one that declares an empty size, more than max_pixels pixels or more than
+// max_jpeg_scans scans, and a GIF whose first picture's data stops short or
+// that is interlaced and 2 to 4 rows high (the readers skip rows of those).
+// Owns its toolkit image; not copyable.
 class Image : public Shape {
 public:
-    // 8192 x 8192. Decoding the largest picture takes at most about 9 bytes
-    // a pixel (600 MB) for a progressive JPEG, 3 (200 MB) for any other JPEG
-    // and 2 (135 MB) for a GIF, on top of the file's bytes.
+    // 8192 x 8192. Making the largest picture takes at its peak about 3
+    // bytes a pixel (200 MB) for a JPEG, 9 (600 MB) for a progressive JPEG,
+    // and 5 (350 MB, its file's bytes included) for a GIF.
     static constexpr long long max_pixels = 1LL << 26;
-    // 64 MiB: far above what a picture of max_pixels pixels needs.
+    // 64 MiB, room for any ordinary picture of max_pixels pixels; the file is
+    // held in memory while it is checked and decoded.
     static constexpr long long max_file_bytes = 1LL << 26;
-    // The usual encoders write about 10 scans in a progressive JPEG; each costs
-    // the decoder a pass over the whole picture (a tenth of a second at
-    // max_pixels), so beyond this many it is refused.
+    // The usual encoders write 10 scans in a progressive colour JPEG (18 in a
+    // CMYK one), and the decoder passes over the whole picture for each: 64
+    // scans of the largest picture take a few seconds.
     static constexpr int max_jpeg_scans = 64;
 
     Image(Point xy, std::string file_name, Suffix::Encoding e = Suffix::none);
