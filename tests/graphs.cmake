@@ -16,6 +16,7 @@ target_compile_definitions(image_test PRIVATE IMAGE_FIXTURES="${image_fixtures}"
 
 # The image probe paints images of the named files, for the valgrind run.
 add_executable(image_probe image_probe.cpp)
+target_include_directories(image_probe PRIVATE support)
 target_link_libraries(image_probe PRIVATE graph_lib)
 # Under valgrind, with the broken pictures whose pixels the toolkit's readers
 # would leave unwritten: memcheck reports any such pixel when it is painted.

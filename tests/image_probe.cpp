@@ -4,7 +4,7 @@
 // Run under valgrind by the image_valgrind test: every pixel the toolkit's
 // readers leave unwritten would be reported when the picture is painted.
 #include "Image.h"
-#include "Window.h"
+#include "counted_window.h"
 
 #include <FL/Fl.H>
 
@@ -13,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-// A window that counts its paintings, so the probe can wait for one.
-struct Counted_window : Graph_lib::Window {
-    using Window::Window;
-    int paintings = 0;
-    void draw() override
-    {
-        Window::draw();
-        ++paintings;
-    }
-};
 
 void quiet(const char*, ...) {}
 
@@ -37,7 +26,8 @@ int main(int argc, char** argv)
     Counted_window win(Graph_lib::Point(50, 50), 100, 60, "image probe");
     for (int i = 1; i < argc; ++i) {
         images.push_back(std::make_unique<Graph_lib::Image>(Graph_lib::Point(10, 10), argv[i]));
-        images.back()->set_color(Graph_lib::Color::black);  // the toolkit's is unset before painting
+        // The toolkit's colour, a new shape's default, is unset before painting.
+        images.back()->set_color(Graph_lib::Color::black);
         const Fl_Image& picture = images.back()->picture_image();
         std::printf("%s: %d x %d \"%s\"\n", argv[i], picture.w(), picture.h(),
                     images.back()->caption_text().c_str());

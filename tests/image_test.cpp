@@ -5,6 +5,7 @@
 
 #include "Image.h"
 #include "Window.h"
+#include "counted_window.h"
 #include "printers.h"
 #include "recording_driver.h"
 
@@ -249,7 +250,8 @@ TEST(Image, FilesThatAreNotRegularDoNotOpen)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(seen_in_a_child(k.file), "does not open, cannot open " + quoted(k.file) + ", 30 x 20");
+        EXPECT_EQ(seen_in_a_child(k.file),
+                  "does not open, cannot open " + quoted(k.file) + ", 30 x 20");
     }
     const std::string link_to_file = folder / "link_to_good.gif";
     std::filesystem::create_symlink(fixture("good.gif"), link_to_file);
@@ -266,9 +268,13 @@ int opens_while_made(const std::string& file)
     { const Image img({0, 0}, file); }
     int opens = 0;
     alignas(inotify_event) char events[4096];
-    for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;)
-        for (char* e = events; e < events + n; e += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(e)->len)
-            opens += (reinterpret_cast<inotify_event*>(e)->mask & IN_OPEN) != 0;
+    for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
+        for (char* at = events; at < events + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
     close(watch);
     return opens;
 }
@@ -280,14 +286,15 @@ TEST(Image, ReadsTheFileOnceAndLeavesNoCopies)
 {
     Scratch_folder tmp;
     const char* old_tmpdir = std::getenv("TMPDIR");
-    const std::string kept = old_tmpdir ? old_tmpdir : "";
+    const bool had_tmpdir = old_tmpdir != nullptr;
+    const std::string kept = had_tmpdir ? old_tmpdir : "";
     setenv("TMPDIR", tmp.path.c_str(), 1);
     for (const char* file : {"good.jpg", "good.gif", "gif_cut_in_data.gif", "jpeg_65_scans.jpg"}) {
         SCOPED_TRACE(file);
         EXPECT_EQ(opens_while_made(fixture(file)), 1);
         EXPECT_TRUE(std::filesystem::is_empty(tmp.path));
     }
-    if (old_tmpdir)
+    if (had_tmpdir)
         setenv("TMPDIR", kept.c_str(), 1);
     else
         unsetenv("TMPDIR");
@@ -521,17 +528,6 @@ TEST(Image, GifWithUndefinedLzwCodesDrawsNothing)
     EXPECT_EQ(good.picture_image().w(), 7);
     EXPECT_EQ(good.picture_image().h(), 4);
 }
-
-// A window that counts its paintings, so a test can wait for a real one.
-struct Counted_window : Graph_lib::Window {
-    using Window::Window;
-    int paintings = 0;
-    void draw() override
-    {
-        Window::draw();
-        ++paintings;
-    }
-};
 
 // The real X drawing of every broken picture, whole and through a mask that
 // reaches past the picture, next to a good one.

@@ -115,7 +115,10 @@ int color_count(unsigned char flags)
 // data byte even after an empty first block.
 class Gif_code_reader {
 public:
-    explicit Gif_code_reader(Byte_reader& in) : in(in), left(byte() - 1), current(static_cast<unsigned>(byte())) {}
+    explicit Gif_code_reader(Byte_reader& in)
+        : in(in), left(byte() - 1), current(static_cast<unsigned>(byte()))
+    {
+    }
 
     // The next code of the given width, least significant bit first; -1
     // after the empty block that ends the data, or where the file ends.
