@@ -281,17 +281,20 @@ int opens_while_made(const std::string& file)
 
 // The checks and the toolkit's reader see the same bytes: the file is opened
 // once, so a file that changes cannot show the reader other bytes. No copy
-// made for a reader stays behind.
+// made for a reader stays behind. (Copies of the fixtures are watched, since
+// other tests open the fixtures meanwhile.)
 TEST(Image, ReadsTheFileOnceAndLeavesNoCopies)
 {
-    Scratch_folder tmp;
+    Scratch_folder files, tmp;
     const char* old_tmpdir = std::getenv("TMPDIR");
     const bool had_tmpdir = old_tmpdir != nullptr;
     const std::string kept = had_tmpdir ? old_tmpdir : "";
     setenv("TMPDIR", tmp.path.c_str(), 1);
     for (const char* file : {"good.jpg", "good.gif", "gif_cut_in_data.gif", "jpeg_65_scans.jpg"}) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(opens_while_made(fixture(file)), 1);
+        const std::string copy = files / file;
+        std::filesystem::copy_file(fixture(file), copy);
+        EXPECT_EQ(opens_while_made(copy), 1);
         EXPECT_TRUE(std::filesystem::is_empty(tmp.path));
     }
     if (had_tmpdir)
