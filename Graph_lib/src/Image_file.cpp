@@ -420,9 +420,9 @@ Fl_Image* decode_gif(const Bytes& bytes, const std::string& name)
 
 #endif
 
-// ---- Image_file ----
-
 }  // namespace
+
+// ---- Image_file ----
 
 Image_file::Image_file(const std::string& name) : name(name)
 {
@@ -449,7 +449,7 @@ std::optional<Bytes> Image_file::contents()
     Bytes bytes;
     for (;;) {
         const std::size_t have = bytes.size();
-        if (have > Image::max_file_bytes) return std::nullopt;
+        if (have > static_cast<std::size_t>(Image::max_file_bytes)) return std::nullopt;
         bytes.resize(have + chunk);
         const ssize_t n = read(fd, bytes.data() + have, chunk);
         if (n < 0 && errno != EINTR) return std::nullopt;
