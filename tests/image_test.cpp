@@ -5,17 +5,31 @@
 
 #include "Image.h"
 #include "Window.h"
+#include "counted_window.h"
 #include "printers.h"
 #include "recording_driver.h"
 
 #include <FL/Fl.H>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +120,189 @@ TEST(Can_open, OnlyReadableFilesOpen)
     }
 }
 
+// ---- Files that are not regular files, and files that change ----
+
+// A folder of its own for the special files, removed at the end.
+struct Scratch_folder {
+    std::string path;
+    Scratch_folder()
+    {
+        char name[] = "/tmp/image_test-XXXXXX";
+        path = mkdtemp(name) ? name : "";
+    }
+    ~Scratch_folder() { std::filesystem::remove_all(path); }
+    std::string operator/(const char* name) const { return path + '/' + name; }
+};
+
+// Reads what the child writes until it ends, for at most five seconds;
+// false when it did not end in time.
+bool read_until_end(int fd, std::string& text)
+{
+    pollfd ready{fd, POLLIN, 0};
+    for (char buffer[256]; poll(&ready, 1, 5000) > 0;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return true;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return false;
+}
+
+// What can_open and an Image of the file say, found in a child process, so
+// that a file that blocks them fails the test instead of hanging it: then
+// the child is killed and the answer is "hangs".
+std::string seen_in_a_child(const std::string& file)
+{
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_ends[0]);
+        const bool opens = Graph_lib::can_open(file);
+        const Image img({10, 20}, file, Suffix::gif);
+        const Fl_Image& picture = img.picture_image();
+        const std::string seen = (opens ? "opens, " : "does not open, ") + img.caption_text() +
+                                 ", " + std::to_string(picture.w()) + " x " +
+                                 std::to_string(picture.h());
+        if (write(pipe_ends[1], seen.data(), seen.size())) _exit(0);
+        _exit(1);
+    }
+    close(pipe_ends[1]);
+    std::string seen;
+    if (!read_until_end(pipe_ends[0], seen)) {
+        kill(child, SIGKILL);
+        seen = "hangs";
+    }
+    waitpid(child, nullptr, 0);
+    close(pipe_ends[0]);
+    return seen;
+}
+
+std::string fixture_bytes(const std::string& name)
+{
+    std::ifstream in(fixture(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Serves each of the contents in turn to whoever opens the FIFO, from a child
+// process, which the destructor stops.
+struct Fifo_writer {
+    pid_t pid;
+    Fifo_writer(const std::string& fifo, std::vector<std::string> contents) : pid(fork())
+    {
+        if (pid != 0) return;
+        signal(SIGPIPE, SIG_IGN);
+        for (const std::string& c : contents) {
+            const int fd = open(fifo.c_str(), O_WRONLY);
+            if (write(fd, c.data(), c.size()) < 0 || close(fd) != 0) continue;
+        }
+        _exit(0);
+    }
+    ~Fifo_writer()
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+};
+
+// None of these holds a picture: each is refused at once, as a file that does
+// not open is, and never blocks, even a FIFO with a writer waiting or one
+// that would serve a good picture to the checks and a hostile one to the
+// toolkit's reader.
+TEST(Image, FilesThatAreNotRegularDoNotOpen)
+{
+    Scratch_folder folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string fifo = folder / "fifo.gif";
+    const std::string fifo_with_data = folder / "fifo_with_data.gif";
+    const std::string fifo_changing = folder / "fifo_changing.gif";
+    const std::string socket_file = folder / "socket.gif";
+    const std::string link_to_fifo = folder / "link_to_fifo.gif";
+    for (const std::string& f : {fifo, fifo_with_data, fifo_changing})
+        ASSERT_EQ(mkfifo(f.c_str(), 0600), 0) << f;
+    std::filesystem::create_symlink(fifo, link_to_fifo);
+
+    // A writer that holds the FIFO open with a picture waiting in it.
+    const std::string good = fixture_bytes("good.gif");
+    const int held = open(fifo_with_data.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(write(held, good.data(), good.size()), static_cast<ssize_t>(good.size()));
+    const Fifo_writer changing(fifo_changing, {good, fixture_bytes("gif_huge.gif")});
+
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket_file.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"FIFO without a writer", fifo},
+        {"FIFO with a picture waiting", fifo_with_data},
+        {"FIFO serving a good picture, then a hostile one", fifo_changing},
+        {"link to a FIFO", link_to_fifo},
+        {"socket", socket_file},
+        {"/dev/null", "/dev/null"},
+        {"/dev/zero", "/dev/zero"},
+        {"directory", fixture("directory.gif")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(seen_in_a_child(k.file),
+                  "does not open, cannot open " + quoted(k.file) + ", 30 x 20");
+    }
+    const std::string link_to_file = folder / "link_to_good.gif";
+    std::filesystem::create_symlink(fixture("good.gif"), link_to_file);
+    EXPECT_EQ(seen_in_a_child(link_to_file), "opens, , 7 x 4") << "a link to a regular file";
+    close(sock);
+    close(held);
+}
+
+// How often a file is opened while an Image is made of it.
+int opens_while_made(const std::string& file)
+{
+    const int watch = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(watch, file.c_str(), IN_OPEN);
+    { const Image img({0, 0}, file); }
+    int opens = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
+        for (char* at = events; at < events + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    return opens;
+}
+
+// The checks and the toolkit's reader see the same bytes: the file is opened
+// once, so a file that changes cannot show the reader other bytes. No copy
+// made for a reader stays behind. (Copies of the fixtures are watched, since
+// other tests open the fixtures meanwhile.)
+TEST(Image, ReadsTheFileOnceAndLeavesNoCopies)
+{
+    Scratch_folder files, tmp;
+    const char* old_tmpdir = std::getenv("TMPDIR");
+    const bool had_tmpdir = old_tmpdir != nullptr;
+    const std::string kept = had_tmpdir ? old_tmpdir : "";
+    setenv("TMPDIR", tmp.path.c_str(), 1);
+    for (const char* file : {"good.jpg", "good.gif", "gif_cut_in_data.gif", "jpeg_65_scans.jpg"}) {
+        SCOPED_TRACE(file);
+        const std::string copy = files / file;
+        std::filesystem::copy_file(fixture(file), copy);
+        EXPECT_EQ(opens_while_made(copy), 1);
+        EXPECT_TRUE(std::filesystem::is_empty(tmp.path));
+    }
+    if (had_tmpdir)
+        setenv("TMPDIR", kept.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
 // ---- Captions and the placeholder ----
 
 TEST(Image, FailuresShowACaptionAndThePlaceholder)
@@ -147,8 +344,9 @@ TEST(Image, AnUnknownSuffixOfAnExistingFileThrows)
     EXPECT_THROW(Image({0, 0}, fixture("pic.dat")), std::out_of_range);
 }
 
-// The caption and the placeholder are drawn in the image's line colour, even
-// an invisible one; the toolkit's colour comes back afterwards.
+// The caption is drawn in the image's line colour, even an invisible one; the
+// placeholder in the toolkit's foreground colour, which the toolkit's empty
+// image sets itself; the toolkit's colour comes back afterwards.
 TEST(Image, CaptionUsesTheLineColourEvenInvisible)
 {
     const Color hidden(Color::red, Color::invisible);
@@ -160,11 +358,10 @@ TEST(Image, CaptionUsesTheLineColourEvenInvisible)
         img.set_color(c);
         rec.clear();
         img.draw();
-        const Calls calls = rec.calls_of({"color", "text"});
-        ASSERT_GE(calls.size(), 3u);
-        EXPECT_EQ(calls[0], "color 88");
-        EXPECT_EQ(calls[1], "text " + quoted("cannot open " + quoted("missing.gif")) + " 10 20");
-        EXPECT_EQ(calls.back(), "color 56");
+        const Calls expected = {"color 88",
+                                "text " + quoted("cannot open " + quoted("missing.gif")) + " 10 20",
+                                "color 0", "rect 10 20 30 20", "color 56"};
+        EXPECT_EQ(rec.calls_of({"color", "text", "rect"}), expected);
     }
 }
 
@@ -220,35 +417,61 @@ TEST(Image, DrawsWholeOrThroughTheMask)
 
 struct Broken {
     const char* file;
-    bool decoded;  // the toolkit recovered a 7 x 4 picture
+    int w, h;  // the picture the toolkit recovers; 0 x 0 for none, drawn as nothing
 };
 
 const Broken broken_files[] = {
-    {"empty.jpg", false},
-    {"empty.gif", false},
-    {"junk.jpg", false},
-    {"junk.gif", false},
-    {"gif_inside.jpg", false},
-    {"jpeg_inside.gif", false},
-    {"gif_header_only.gif", false},
-    {"gif_cut_in_extension.gif", false},
-    {"gif_cut_in_descriptor.gif", false},
-    {"gif_cut_in_data.gif", true},
-    {"gif_trailer_first.gif", false},
-    {"gif_huge.gif", false},
-    {"gif_zero_width.gif", false},
-    {"gif_too_large.gif", false},
-    {"gif_large_screen.gif", true},
-    {"jpeg_cut_in_tables.jpg", false},
-    {"jpeg_cut_in_data.jpg", true},
-    {"jpeg_huge.jpg", false},
-    {"jpeg_huge_cut.jpg", false},
-    {"jpeg_zero_height.jpg", false},
+    // Not of their kind
+    {"empty.jpg", 0, 0},
+    {"empty.gif", 0, 0},
+    {"junk.jpg", 0, 0},
+    {"junk.gif", 0, 0},
+    {"gif_inside.jpg", 0, 0},
+    {"jpeg_inside.gif", 0, 0},
+    // GIFs cut short: the readers would leave pixels unwritten
+    {"gif_header_only.gif", 0, 0},
+    {"gif_cut_in_extension.gif", 0, 0},
+    {"gif_cut_in_descriptor.gif", 0, 0},
+    {"gif_cut_in_data.gif", 0, 0},
+    {"gif_cut_in_last_block.gif", 0, 0},
+    {"gif_without_terminator.gif", 0, 0},
+    {"gif_data_ends_early.gif", 0, 0},
+    {"gif_trailer_first.gif", 0, 0},
+    {"gif_without_trailer.gif", 7, 4},
+    // GIFs interlaced: the readers skip rows of pictures 2 to 4 rows high
+    {"gif_interlaced_3_rows.gif", 0, 0},
+    {"gif_interlaced_5_rows.gif", 7, 5},
+    // Declared sizes
+    {"gif_huge.gif", 0, 0},
+    {"gif_zero_width.gif", 0, 0},
+    {"gif_too_large.gif", 0, 0},
+    {"gif_large_screen.gif", 7, 4},
+    {"jpeg_huge.jpg", 0, 0},
+    {"jpeg_huge_cut.jpg", 0, 0},
+    {"jpeg_zero_height.jpg", 0, 0},
+    // JPEGs cut short: the decoder fills in what is missing
+    {"jpeg_cut_in_tables.jpg", 0, 0},
+    {"jpeg_cut_in_data.jpg", 7, 4},
+    // Scans, up to max_jpeg_scans; those after the end of the picture do not count
+    {"jpeg_progressive.jpg", 7, 4},
+    {"jpeg_64_scans.jpg", 7, 4},
+    {"jpeg_65_scans.jpg", 0, 0},
+    {"jpeg_scans_after_end.jpg", 7, 4},
+    // File sizes, up to max_file_bytes
+    {"jpeg_largest_file.jpg", 7, 4},
+    {"jpeg_file_too_large.jpg", 0, 0},
 };
+
+TEST(Image, TheLimitsAreThoseTheFixturesTest)
+{
+    EXPECT_EQ(Image::max_jpeg_scans, 64);
+    EXPECT_EQ(Image::max_file_bytes, 64 << 20);
+    EXPECT_EQ(Image::max_pixels, 8192 * 8192);
+}
 
 // Each shows what the toolkit could decode, or nothing, without a caption and
 // without hanging, throwing or overrunning (the suite also runs under the
-// sanitizers and valgrind).
+// sanitizers, and tests/image_valgrind.cmake paints them under valgrind).
 TEST(Image, BrokenFilesShowWhatDecodedOrNothing)
 {
     for (const Broken& k : broken_files) {
@@ -257,17 +480,15 @@ TEST(Image, BrokenFilesShowWhatDecodedOrNothing)
         img.set_color(Color::black);  // not the toolkit's colour, unset before any painting
         const Fl_Image& picture = img.picture_image();
         EXPECT_EQ(img.caption_text(), "");
-        if (k.decoded) {
-            EXPECT_EQ(picture.w(), 7);
-            EXPECT_EQ(picture.h(), 4);
+        if (k.w) {
+            EXPECT_EQ(picture.w(), k.w);
+            EXPECT_EQ(picture.h(), k.h);
         } else {
             EXPECT_TRUE(picture.w() <= 0 || picture.h() <= 0 || picture.d() == 0)
                 << picture.w() << " x " << picture.h() << " x " << picture.d();
         }
-        Recording_driver rec;
-        img.draw();
         img.set_mask({2, 1}, 3, 2);
-        img.draw();
+        drawing(img);
     }
 }
 
@@ -310,17 +531,6 @@ TEST(Image, GifWithUndefinedLzwCodesDrawsNothing)
     EXPECT_EQ(good.picture_image().w(), 7);
     EXPECT_EQ(good.picture_image().h(), 4);
 }
-
-// A window that counts its paintings, so a test can wait for a real one.
-struct Counted_window : Graph_lib::Window {
-    using Window::Window;
-    int paintings = 0;
-    void draw() override
-    {
-        Window::draw();
-        ++paintings;
-    }
-};
 
 // The real X drawing of every broken picture, whole and through a mask that
 // reaches past the picture, next to a good one.

@@ -21,8 +21,9 @@ enum Encoding : int { none, jpg, gif, bmp };
 // included, throws std::out_of_range.
 Suffix::Encoding get_encoding(const std::string& s);
 
-// Whether the file can be opened for reading. A directory cannot: it opens
-// as a stream on Linux, yet holds no image to read.
+// Whether the file can be opened for reading: only a regular file (or a link
+// to one) can. A directory, FIFO, device or socket cannot, since it holds no
+// image to read, and asking never blocks, even on a FIFO without a writer.
 bool can_open(const std::string& s);
 
 // The placeholder: a toolkit image of the given size with no data, drawn as
@@ -38,25 +39,39 @@ public:
 };
 
 // A JPEG or GIF file drawn with its top-left corner at a point, whole or
-// through a mask. A file that cannot be opened, or whose kind (given, or
-// deduced from the name when none) has no reader, shows a 30 x 20 placeholder
-// and a caption saying why; an unknown suffix throws std::out_of_range. A
-// file the toolkit cannot decode draws as the toolkit draws a failed image:
-// nothing. So does one that does not reach its first picture intact or
-// declares an empty size or more than max_pixels pixels, since the toolkit's
-// readers would hang, overrun or exhaust memory on it. Owns its toolkit
-// image; not copyable.
+// through a mask. A file that cannot be opened (see can_open), or whose kind
+// (given, or deduced from the name when none) has no reader, shows a 30 x 20
+// placeholder and a caption saying why; an unknown suffix throws
+// std::out_of_range. The file is read once and the toolkit decodes those
+// bytes; a file it cannot decode draws nothing, as the toolkit draws a failed
+// image. Since the toolkit's readers would hang, overrun, paint memory never
+// written or work for minutes on them, so does a file over max_file_bytes,
+// one that declares an empty size, more than max_pixels pixels or more than
+// max_jpeg_scans scans, and a GIF whose first picture's data stops short or
+// that is interlaced and 2 to 4 rows high (the readers skip rows of those).
+// Owns its toolkit image; not copyable.
 class Image : public Shape {
 public:
-    static constexpr long long max_pixels = 1LL << 26;  // 8192 x 8192
+    // 8192 x 8192. Making the largest picture takes at its peak about 3
+    // bytes a pixel (200 MB) for a JPEG, 9 (600 MB) for a progressive JPEG,
+    // and 5 (350 MB, its file's bytes included) for a GIF.
+    static constexpr long long max_pixels = 1LL << 26;
+    // 64 MiB, room for any ordinary picture of max_pixels pixels; the file is
+    // held in memory while it is checked and decoded.
+    static constexpr long long max_file_bytes = 1LL << 26;
+    // The usual encoders write 10 scans in a progressive colour JPEG (18 in a
+    // CMYK one), and the decoder passes over the whole picture for each: 64
+    // scans of the largest picture take a few seconds.
+    static constexpr int max_jpeg_scans = 64;
 
     Image(Point xy, std::string file_name, Suffix::Encoding e = Suffix::none);
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
     ~Image() override;
 
-    // The caption (when not empty), then the picture, whole or masked, in
-    // the image's line colour whatever its visibility.
+    // The caption (when not empty) in the image's line colour whatever its
+    // visibility, then the picture, whole or masked. The placeholder is the
+    // toolkit's: it sets the toolkit's foreground colour (index 0) itself.
     void draw_lines() const override;
     // Moves the point and the caption with it; the next painting shows them.
     void move(int dx, int dy) override;
