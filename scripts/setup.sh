@@ -13,6 +13,11 @@ BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick x11-utils valgrind dpkg-dev file desktop-file-utils)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
+# FLTK 1.4 from source (scripts/fltk14): apt's source download and unpacking,
+# the archive's keys, and the X11, font and image libraries FLTK builds on.
+FLTK14_PACKAGES=(g++ make cmake dpkg-dev debian-archive-keyring libx11-dev libxext-dev libxft-dev
+    libxinerama-dev libxcursor-dev libxfixes-dev libxrender-dev libfontconfig-dev libjpeg-dev
+    libpng-dev zlib1g-dev)
 
 # Installs the named Debian packages that are not installed yet: one
 # apt-get update, then one apt-get install; nothing when all are there.
@@ -26,7 +31,10 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || die "need root to install ${missing[*]}: run as root or install sudo"
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq || die "apt-get update failed"
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null ||
         die "could not install ${missing[*]}"
