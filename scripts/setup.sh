@@ -40,6 +40,25 @@ ensure_packages() {
         die "could not install ${missing[*]}"
 }
 
+# Sets FLTK_ARGS, the cmake arguments choosing toolkit $1 (1.3: the system's;
+# 1.4: the one scripts/fltk14 builds), and FLTK_SUFFIX, the suffix that keeps
+# its build directories apart.
+select_fltk() {
+    case "$1" in
+        1.3)
+            FLTK_ARGS=(-DBLASTFIELD_FLTK_PREFIX=)
+            FLTK_SUFFIX=""
+            ;;
+        1.4)
+            local prefix
+            prefix=$("$ROOT/scripts/fltk14") || die "could not obtain FLTK 1.4 (see above)"
+            FLTK_ARGS=(-DBLASTFIELD_FLTK_PREFIX="$prefix")
+            FLTK_SUFFIX=-fltk14
+            ;;
+        *) die "unknown toolkit '$1': use --fltk 1.3 or --fltk 1.4" ;;
+    esac
+}
+
 # Configures and builds in $1 with the remaining arguments passed to cmake.
 build_project() {
     local dir=$1
