@@ -1,16 +1,83 @@
 # Finds the toolkit. BLASTFIELD_FLTK_PREFIX names the install prefix of an FLTK
-# 1.4 to build against; empty (the default) takes the system's FLTK 1.3.
-# The chosen toolkit's libraries (core and images) are in GRAPH_LIB_FLTK_TARGETS.
+# 1.4 to build against (scripts/fltk14 prints one); empty (the default) takes the
+# system's FLTK 1.3 (Debian's libfltk1.3-dev). Either choice is all or nothing:
+# a missing or wrong-version FLTK stops the configure, nothing falls back.
+# Sets GRAPH_LIB_FLTK_TARGETS (core and image libraries), GRAPH_LIB_FLTK_VERSION
+# ("1.3.8", "1.4.4", read from the headers used) and GRAPH_LIB_FLTK_DIR (the
+# directory of the FLTKConfig.cmake found for a prefix; empty for the system's).
 set(BLASTFIELD_FLTK_PREFIX "" CACHE PATH "Install prefix of the FLTK 1.4 to use (empty: the system's FLTK 1.3)")
 
+# Reads FL_MAJOR/MINOR/PATCH_VERSION from the first FL/Enumerations.H found in the
+# given include directories into <out_var>; stops the configure when there is none.
+function(blastfield_fltk_header_version out_var)
+  foreach(dir IN LISTS ARGN)
+    set(header "${dir}/FL/Enumerations.H")
+    if(EXISTS "${header}")
+      set(parts "")
+      foreach(part MAJOR MINOR PATCH)
+        file(STRINGS "${header}" line REGEX "^#define[ \t]+FL_${part}_VERSION[ \t]+[0-9]+")
+        string(REGEX REPLACE ".*FL_${part}_VERSION[ \t]+([0-9]+).*" "\\1" number "${line}")
+        list(APPEND parts "${number}")
+      endforeach()
+      list(JOIN parts "." version)
+      set(${out_var} "${version}" PARENT_SCOPE)
+      set(${out_var}_HEADER "${header}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "FLTK was found, but no FL/Enumerations.H in its include directories (${ARGN})")
+endfunction()
+
+# Stops the configure unless <version> is <wanted>.x, naming where it came from.
+function(blastfield_require_fltk_series version wanted where)
+  if(NOT version MATCHES "^${wanted}\\.")
+    message(FATAL_ERROR "Found FLTK ${version} at ${where}, but this build needs FLTK ${wanted}.\n"
+      "Leave BLASTFIELD_FLTK_PREFIX empty for the system's FLTK 1.3 (libfltk1.3-dev, found by "
+      "CMake's FindFLTK: check CMAKE_PREFIX_PATH and FLTK_DIR), or set it to an FLTK 1.4 "
+      "install prefix (scripts/fltk14 builds one and prints it).")
+  endif()
+endfunction()
+
 if(BLASTFIELD_FLTK_PREFIX)
-  find_package(FLTK 1.4 CONFIG REQUIRED PATHS ${BLASTFIELD_FLTK_PREFIX} NO_DEFAULT_PATH)
+  # A FLTK_DIR cached for another prefix (or passed by hand) would win over the
+  # search below, so it is dropped whenever the prefix changes.
+  if(NOT "${BLASTFIELD_FLTK_PREFIX}" STREQUAL "${_BLASTFIELD_FLTK_PREFIX_SEARCHED}")
+    unset(FLTK_DIR CACHE)
+    set(_BLASTFIELD_FLTK_PREFIX_SEARCHED "${BLASTFIELD_FLTK_PREFIX}" CACHE INTERNAL "")
+  endif()
+  # Only the prefix is searched: Debian's /usr/lib/fltk/FLTKConfig.cmake (1.3)
+  # must never stand in for it.
+  find_package(FLTK 1.4 CONFIG QUIET PATHS "${BLASTFIELD_FLTK_PREFIX}" NO_DEFAULT_PATH)
+  if(NOT FLTK_FOUND)
+    message(FATAL_ERROR "BLASTFIELD_FLTK_PREFIX is ${BLASTFIELD_FLTK_PREFIX}, but it holds no FLTK 1.4 "
+      "(no FLTKConfig.cmake of version 1.4 under it, as in share/fltk/FLTKConfig.cmake). "
+      "Run scripts/fltk14 to build one; it prints the prefix to use.")
+  endif()
+  get_filename_component(prefix_real "${BLASTFIELD_FLTK_PREFIX}" REALPATH)
+  get_filename_component(config_real "${FLTK_CONFIG}" REALPATH)
+  string(FIND "${config_real}" "${prefix_real}/" at)
+  if(NOT at EQUAL 0)
+    message(FATAL_ERROR "FLTK was taken from ${FLTK_CONFIG}, outside BLASTFIELD_FLTK_PREFIX "
+      "(${BLASTFIELD_FLTK_PREFIX}); clear FLTK_DIR.")
+  endif()
+  blastfield_fltk_header_version(GRAPH_LIB_FLTK_VERSION ${FLTK_INCLUDE_DIRS})
+  blastfield_require_fltk_series("${GRAPH_LIB_FLTK_VERSION}" 1.4 "${GRAPH_LIB_FLTK_VERSION_HEADER}")
+  get_filename_component(GRAPH_LIB_FLTK_DIR "${FLTK_CONFIG}" DIRECTORY)
   set(GRAPH_LIB_FLTK_TARGETS fltk::images fltk::fltk)
 else()
   set(FLTK_SKIP_FLUID ON)
   set(FLTK_SKIP_OPENGL ON)
   set(FLTK_SKIP_FORMS ON)
-  find_package(FLTK REQUIRED)
+  find_package(FLTK QUIET)
+  if(NOT FLTK_FOUND)
+    message(FATAL_ERROR "The system's FLTK 1.3 was not found: install libfltk1.3-dev "
+      "(scripts/test and scripts/play do), or set BLASTFIELD_FLTK_PREFIX to an FLTK 1.4 prefix.")
+  endif()
+  # FindFLTK takes whatever a prefix path or FLTK_DIR leads it to, so the
+  # headers it chose must really be 1.3's.
+  blastfield_fltk_header_version(GRAPH_LIB_FLTK_VERSION ${FLTK_INCLUDE_DIRS} ${FLTK_INCLUDE_DIR})
+  blastfield_require_fltk_series("${GRAPH_LIB_FLTK_VERSION}" 1.3 "${GRAPH_LIB_FLTK_VERSION_HEADER}")
+  set(GRAPH_LIB_FLTK_DIR "")
   if(NOT TARGET fltk::fltk)
     add_library(fltk::fltk INTERFACE IMPORTED)
     set_target_properties(fltk::fltk PROPERTIES
@@ -19,3 +86,4 @@ else()
   endif()
   set(GRAPH_LIB_FLTK_TARGETS fltk::fltk)
 endif()
+message(STATUS "Using FLTK ${GRAPH_LIB_FLTK_VERSION} (${GRAPH_LIB_FLTK_VERSION_HEADER})")

@@ -14,6 +14,11 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick x11-
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
 DOCS_PACKAGES=(doxygen graphviz xvfb xauth imagemagick x11-utils xdotool)
+# FLTK 1.4 from source (scripts/fltk14): apt's source download and unpacking,
+# the archive's keys, and the X11, font and image libraries FLTK builds on.
+FLTK14_PACKAGES=(g++ make cmake dpkg-dev debian-archive-keyring libx11-dev libxext-dev libxft-dev
+    libxinerama-dev libxcursor-dev libxfixes-dev libxrender-dev libfontconfig-dev libjpeg-dev
+    libpng-dev zlib1g-dev)
 
 # Installs the named Debian packages that are not installed yet: one
 # apt-get update, then one apt-get install; nothing when all are there.
@@ -27,10 +32,32 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || die "need root to install ${missing[*]}: run as root or install sudo"
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update -qq || die "apt-get update failed"
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null ||
         die "could not install ${missing[*]}"
+}
+
+# Sets FLTK_ARGS, the cmake arguments choosing toolkit $1 (1.3: the system's;
+# 1.4: the one scripts/fltk14 builds), and FLTK_SUFFIX, the suffix that keeps
+# its build directories apart.
+select_fltk() {
+    case "$1" in
+        1.3)
+            FLTK_ARGS=(-DBLASTFIELD_FLTK_PREFIX=)
+            FLTK_SUFFIX=""
+            ;;
+        1.4)
+            local prefix
+            prefix=$("$ROOT/scripts/fltk14") || die "could not obtain FLTK 1.4 (see above)"
+            FLTK_ARGS=(-DBLASTFIELD_FLTK_PREFIX="$prefix")
+            FLTK_SUFFIX=-fltk14
+            ;;
+        *) die "unknown toolkit '$1': use --fltk 1.3 or --fltk 1.4" ;;
+    esac
 }
 
 # Configures and builds in $1 with the remaining arguments passed to cmake.
