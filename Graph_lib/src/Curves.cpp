@@ -1,6 +1,8 @@
 // Curved shapes and text.
 #include "Curves.h"
 
+#include "Toolkit_compat.h"
+
 #include <FL/fl_draw.H>
 
 namespace Graph_lib {
@@ -25,7 +27,8 @@ void draw_ellipse(const Shape& s, int box_w, int box_h)
 
 int text_size_now()
 {
-    return fl_size() < 15 ? 14 : fl_size();
+    const Fl_Fontsize size = Toolkit::current_font_size();
+    return size < 15 ? 14 : size;
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ void Arc::draw_lines() const
 }
 
 Text::Text(Point xy, const std::string& s)
-    : label_text(s), label_font(fl_font()), label_size(text_size_now())
+    : label_text(s), label_font(Toolkit::current_font()), label_size(text_size_now())
 {
     add(xy);
 }

@@ -1,12 +1,14 @@
 // Shape: defaults, the drawing discipline and the default open polyline.
 #include "Shape.h"
 
+#include "Toolkit_compat.h"
+
 #include <FL/fl_draw.H>
 
 namespace Graph_lib {
 
 Shape::Shape()
-    : line_color(static_cast<int>(fl_color())), line_style(0), fill(Color::invisible)
+    : line_color(static_cast<int>(Toolkit::current_color())), line_style(0), fill(Color::invisible)
 {
 }
 

@@ -1,0 +1,72 @@
+// Toolkit_compat: everything that differs between FLTK 1.3 and 1.4, in one place.
+#pragma once
+
+// Both versions declare the whole graphics driver through this header.
+#include <FL/fl_draw.H>
+
+// What differs, and the answer this layer gives on both toolkits:
+// - The drawing state. FLTK 1.4 makes its graphics driver only when something
+//   first draws, so before that there is no current colour or font to read;
+//   FLTK 1.3 has its driver from the start, but its colour is never set until
+//   something draws. Where there is no state yet, the readers below answer
+//   with defaults both versions share; they never create a display.
+// - Label contrast. FLTK 1.4 may redraw a label in another colour when it
+//   contrasts too little with its box; FLTK 1.3 draws it as it was given.
+// - Screen scaling. Only FLTK 1.4 scales a screen (FLTK_SCALING_FACTOR).
+// - The driver's image hooks have other names; Portable_driver hides that.
+namespace Graph_lib::Toolkit {
+
+// The colour drawing would use now: the toolkit's current colour, or
+// FL_FOREGROUND_COLOR while the toolkit has none yet.
+Fl_Color current_color();
+// The current font and size, or FL_HELVETICA and 0 while there are none yet.
+Fl_Font current_font();
+Fl_Fontsize current_font_size();
+
+// Labels keep the colour they were given, on any box, as FLTK 1.3 draws them.
+// Call once, before any window draws.
+void keep_label_colours();
+
+// Sets the scale of screen n, as the user's FLTK_SCALING_FACTOR would; false
+// where the toolkit cannot scale screens.
+bool scale_screen(int n, float factor);
+
+// A graphics driver whose image hooks have the same names on both toolkits:
+// derive from it and override rgb_image, pixmap_image and bitmap_image.
+class Portable_driver : public Fl_Graphics_Driver {
+protected:
+    virtual void rgb_image(Fl_RGB_Image* img, int x, int y, int w, int h, int cx, int cy) = 0;
+    virtual void pixmap_image(Fl_Pixmap* img, int x, int y, int w, int h, int cx, int cy) = 0;
+    virtual void bitmap_image(Fl_Bitmap* img, int x, int y, int w, int h, int cx, int cy) = 0;
+
+private:
+#if FL_API_VERSION >= 10400
+    void draw_rgb(Fl_RGB_Image* img, int x, int y, int w, int h, int cx, int cy) override
+    {
+        rgb_image(img, x, y, w, h, cx, cy);
+    }
+    void draw_pixmap(Fl_Pixmap* img, int x, int y, int w, int h, int cx, int cy) override
+    {
+        pixmap_image(img, x, y, w, h, cx, cy);
+    }
+    void draw_bitmap(Fl_Bitmap* img, int x, int y, int w, int h, int cx, int cy) override
+    {
+        bitmap_image(img, x, y, w, h, cx, cy);
+    }
+#else
+    void draw(Fl_RGB_Image* img, int x, int y, int w, int h, int cx, int cy) override
+    {
+        rgb_image(img, x, y, w, h, cx, cy);
+    }
+    void draw(Fl_Pixmap* img, int x, int y, int w, int h, int cx, int cy) override
+    {
+        pixmap_image(img, x, y, w, h, cx, cy);
+    }
+    void draw(Fl_Bitmap* img, int x, int y, int w, int h, int cx, int cy) override
+    {
+        bitmap_image(img, x, y, w, h, cx, cy);
+    }
+#endif
+};
+
+}  // namespace Graph_lib::Toolkit
