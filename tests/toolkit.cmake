@@ -13,3 +13,6 @@ if(VALGRIND AND NOT BLASTFIELD_SANITIZE)
       $<TARGET_FILE:toolkit_compat_test> --gtest_filter=Shapes_before_any_window.*)
   set_tests_properties(toolkit_compat_valgrind PROPERTIES LABELS display TIMEOUT 300)
 endif()
+
+# Label colours on pressed tiles and screen scaling, in the game and in-process.
+blastfield_game_test(toolkit_game_test DISPLAY LIBS blastfield_game PROPERTIES RESOURCE_LOCK x_input)

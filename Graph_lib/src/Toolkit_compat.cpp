@@ -1,30 +1,86 @@
-// Toolkit_compat: the FLTK 1.3 and 1.4 answers to reading the drawing state, contrast and scaling.
+// Toolkit_compat: the FLTK 1.4 answers, then the FLTK 1.3 ones, then what both share.
 #include "Toolkit_compat.h"
 
 #include <FL/Fl.H>
 
 namespace Graph_lib::Toolkit {
 
+#if FL_API_VERSION >= 10400
+// ---- FLTK 1.4 ----
+
 namespace {
 
-// FLTK 1.3's display driver exists from its static initialisation, with a
-// colour that nothing sets until something draws. Giving it the default
-// once, here, defines what fl_color() answers. Without a window's graphics
-// context FLTK 1.3 only records the colour: no display is opened.
+// The toolkit makes its graphics driver when something first draws.
 bool has_drawing_state()
 {
-#if FL_API_VERSION < 10400
+    return fl_graphics_driver != nullptr;
+}
+
+}  // namespace
+
+void keep_label_colours()
+{
+    fl_contrast_mode(FL_CONTRAST_LEGACY);
+}
+
+void scale_screen(int n, float factor)
+{
+    Fl::screen_scale(n, factor);
+}
+
+int pixel_width(const Fl_Image& img)
+{
+    return img.data_w();
+}
+
+int pixel_height(const Fl_Image& img)
+{
+    return img.data_h();
+}
+
+#else
+// ---- FLTK 1.3 ----
+
+namespace {
+
+// The display driver exists from the toolkit's static initialisation, with a
+// colour that nothing sets until something draws. Giving it the default once
+// defines what fl_color() answers. Without a window's graphics context the
+// toolkit only records the colour: no display is opened.
+bool has_drawing_state()
+{
     static bool colour_defined = false;
     if (!colour_defined && fl_graphics_driver) {
         fl_color(FL_FOREGROUND_COLOR);
         colour_defined = true;
     }
-#endif
-    // FLTK 1.4 makes this driver when something first draws.
     return fl_graphics_driver != nullptr;
 }
 
-// Defined before main runs, so that a colour the program sets later wins.
+}  // namespace
+
+// Labels are drawn in the colour they were given.
+void keep_label_colours() {}
+
+// Screens are not scaled.
+void scale_screen(int, float) {}
+
+int pixel_width(const Fl_Image& img)
+{
+    return img.w();
+}
+
+int pixel_height(const Fl_Image& img)
+{
+    return img.h();
+}
+
+#endif
+// ---- Both ----
+
+namespace {
+
+// Before main runs, so that a colour the program sets later wins.
 [[maybe_unused]] const bool drawing_state_at_start = has_drawing_state();
 
 }  // namespace
@@ -42,25 +98,6 @@ Fl_Font current_font()
 Fl_Fontsize current_font_size()
 {
     return has_drawing_state() ? fl_size() : 0;
-}
-
-void keep_label_colours()
-{
-#if FL_API_VERSION >= 10400
-    fl_contrast_mode(FL_CONTRAST_LEGACY);
-#endif
-}
-
-bool scale_screen(int n, float factor)
-{
-#if FL_API_VERSION >= 10400
-    Fl::screen_scale(n, factor);
-    return true;
-#else
-    (void)n;
-    (void)factor;
-    return false;
-#endif
 }
 
 }  // namespace Graph_lib::Toolkit

@@ -2,6 +2,7 @@
 #pragma once
 
 // Both versions declare the whole graphics driver through this header.
+#include <FL/Fl_Image.H>
 #include <FL/fl_draw.H>
 
 // What differs, and the answer this layer gives on both toolkits:
@@ -27,9 +28,15 @@ Fl_Fontsize current_font_size();
 // Call once, before any window draws.
 void keep_label_colours();
 
-// Sets the scale of screen n, as the user's FLTK_SCALING_FACTOR would; false
-// where the toolkit cannot scale screens.
-bool scale_screen(int n, float factor);
+// Whether the toolkit draws screens at a scale (FLTK_SCALING_FACTOR).
+constexpr bool can_scale_screens = FL_API_VERSION >= 10400;
+// Sets the scale of screen n, as FLTK_SCALING_FACTOR would; nothing where
+// the toolkit cannot scale screens.
+void scale_screen(int n, float factor);
+// The size of img's pixel data, which exceeds its drawing size (w() x h())
+// when it was drawn at a screen scale above 1.
+int pixel_width(const Fl_Image& img);
+int pixel_height(const Fl_Image& img);
 
 // A graphics driver whose image hooks have the same names on both toolkits:
 // derive from it and override rgb_image, pixmap_image and bitmap_image.
