@@ -6,8 +6,8 @@
 
 int main()
 {
-    // Red labels stay red on pressed grey tiles, on every toolkit version.
-    Graph_lib::Toolkit::keep_label_colours();
+    // Red labels stay red on pressed grey tiles, whatever the toolkit version.
+    Graph_lib::Toolkit::keep_legacy_label_contrast();
     Fl::background(200, 200, 200);
     BlastfieldWindow win{Graph_lib::Point{200, 300}, 10, 10, 3, "Blastfield"};
     return Graph_lib::gui_main();

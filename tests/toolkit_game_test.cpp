@@ -50,10 +50,10 @@ int red_pixels_on_screen(unsigned long w)
     return n;
 }
 
-// Newer toolkits redraw a label that contrasts too little with its box in
-// black or white; red on the pressed grey tile is such a label. The game's
-// start-up keeps the colours as given, so opening every tile shows the mines'
-// red X (and any red 2) in red.
+// The toolkit draws a label that contrasts too little with its box in black or
+// white. By FLTK 1.4's own rule red on the pressed grey tile is such a label;
+// the game's start-up keeps FLTK 1.3's rule, so opening every tile shows the
+// mines' red X (and any red 2) in red.
 TEST(Label_colours, TheGameShowsRedLabelsOnPressedTilesInRed)
 {
     X_session x;
@@ -73,7 +73,7 @@ TEST(Label_colours, TheGameShowsRedLabelsOnPressedTilesInRed)
     EXPECT_TRUE(game.wait_for_exit(5s));
 }
 
-// ---- The board and shapes at a screen scale of 2 ----
+// ---- Every label of the board, at scales 1 and 2, and shapes at scale 2 ----
 
 // The box around the pixels of a picture's w x h area at (x, y) that match.
 struct Ink {
@@ -139,13 +139,13 @@ const Label labels[] = {
 };
 
 // The game's board as its start-up makes it, with every kind of label shown.
-struct Scaled_board : ::testing::Test {
-    Scaled_board()
+struct Every_label : ::testing::Test {
+    Every_label()
     {
-        Graph_lib::Toolkit::keep_label_colours();
+        Graph_lib::Toolkit::keep_legacy_label_contrast();
         Fl::background(200, 200, 200);
     }
-    BlastfieldWindow board{Point{0, 0}, 10, 10, 0, "scaled board"};
+    BlastfieldWindow board{Point{0, 0}, 10, 10, 0, "every label"};
 
     void show_every_label()
     {
@@ -168,7 +168,17 @@ Ink label_ink(const Pixels& picture, const Label& k, int scale, Match match)
                   side - 2 * margin, match);
 }
 
-TEST_F(Scaled_board, TilesAndLabelsAreDrawnAtTwiceTheirSize)
+TEST_F(Every_label, ShowsInTheSameColourOnEitherToolkit)
+{
+    show_every_label();
+    const Pixels picture(board);
+    for (const Label& k : labels) {
+        SCOPED_TRACE(k.name);
+        EXPECT_GT(label_ink(picture, k, 1, near(k.shown)).count, 0);
+    }
+}
+
+TEST_F(Every_label, IsDrawnAtTwiceItsSizeAtAScaleOfTwo)
 {
     if (!Graph_lib::Toolkit::can_scale_screens)
         GTEST_SKIP() << "this toolkit (FLTK 1.3) draws every screen at a scale of 1";

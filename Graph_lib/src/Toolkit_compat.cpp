@@ -18,7 +18,7 @@ bool has_drawing_state()
 
 }  // namespace
 
-void keep_label_colours()
+void keep_legacy_label_contrast()
 {
     fl_contrast_mode(FL_CONTRAST_LEGACY);
 }
@@ -59,8 +59,8 @@ bool has_drawing_state()
 
 }  // namespace
 
-// Labels are drawn in the colour they were given.
-void keep_label_colours() {}
+// The only contrast rule this toolkit has.
+void keep_legacy_label_contrast() {}
 
 // Screens are not scaled.
 void scale_screen(int, float) {}

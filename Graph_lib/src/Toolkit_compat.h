@@ -10,10 +10,14 @@
 //   first draws, so before that there is no current colour or font to read;
 //   FLTK 1.3 has its driver from the start, but its colour is never set until
 //   something draws. Where there is no state yet, the readers below answer
-//   with defaults both versions share; they never create a display.
-// - Label contrast. FLTK 1.4 may redraw a label in another colour when it
-//   contrasts too little with its box; FLTK 1.3 draws it as it was given.
-// - Screen scaling. Only FLTK 1.4 scales a screen (FLTK_SCALING_FACTOR).
+//   with defaults both versions share; they never create a display. Once
+//   FLTK 1.4 has made its driver, the colour starts as FL_BLACK; FLTK 1.3's
+//   starts as FL_FOREGROUND_COLOR (black too, unless Fl::foreground changes).
+// - Label contrast. Both draw a label that contrasts too little with its box
+//   in black or white instead, but FLTK 1.4 judges contrast by another rule
+//   by default, under which red on a pressed grey button turns black.
+// - Screen scaling. Only FLTK 1.4 scales a screen (FLTK_SCALING_FACTOR), and
+//   only its images can hold more pixels than they are drawn wide and high.
 // - The driver's image hooks have other names; Portable_driver hides that.
 namespace Graph_lib::Toolkit {
 
@@ -24,9 +28,9 @@ Fl_Color current_color();
 Fl_Font current_font();
 Fl_Fontsize current_font_size();
 
-// Labels keep the colour they were given, on any box, as FLTK 1.3 draws them.
-// Call once, before any window draws.
-void keep_label_colours();
+// Labels are judged for contrast by FLTK 1.3's rule on both toolkits, so red
+// stays red on a pressed grey button. Call once, before any window draws.
+void keep_legacy_label_contrast();
 
 // Whether the toolkit draws screens at a scale (FLTK_SCALING_FACTOR).
 constexpr bool can_scale_screens = FL_API_VERSION >= 10400;
