@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -73,7 +75,7 @@ TEST(Label_colours, TheGameShowsRedLabelsOnPressedTilesInRed)
     EXPECT_TRUE(game.wait_for_exit(5s));
 }
 
-// ---- Every label of the board, at scales 1 and 2, and shapes at scale 2 ----
+// ---- Labels and shapes read from pictures ----
 
 // The box around the pixels of a picture's w x h area at (x, y) that match.
 struct Ink {
@@ -168,6 +170,65 @@ Ink label_ink(const Pixels& picture, const Label& k, int scale, Match match)
                   side - 2 * margin, match);
 }
 
+// ---- Where the toolkits truly differ: both answers in one table ----
+
+// What measure gives on FLTK 1.3 and on FLTK 1.4. Each row is a test of its
+// own, so it starts from a toolkit that has drawn nothing.
+struct Difference {
+    const char* name;
+    int (*measure)();
+    int on_fltk_1_3, on_fltk_1_4;
+};
+
+void PrintTo(const Difference& d, std::ostream* os)
+{
+    *os << d.name;
+}
+
+int colour_of_a_shape_made_once_a_window_shows()
+{
+    const Graph_lib::Window win{Point{0, 0}, 60, 60, "shown"};
+    return Graph_lib::Circle{Point{10, 10}, 5}.color().as_int();
+}
+
+int font_size_once_a_window_shows()
+{
+    const Graph_lib::Window win{Point{0, 0}, 60, 60, "shown"};
+    return Graph_lib::Toolkit::current_font_size();
+}
+
+// Whether the red X of a one-tile board shows red by the toolkit's own rule.
+int red_x_by_the_default_contrast_rule()
+{
+    Fl::background(200, 200, 200);
+    BlastfieldWindow board{Point{0, 0}, 1, 1, 1, "default contrast"};
+    board.at({0, 0}).open();
+    return label_ink(Pixels(board), Label{"mine", 0, 0, FL_RED}, 1, near(FL_RED)).count > 0;
+}
+
+const Difference differences[] = {
+    // The driver FLTK 1.4 makes starts black; FLTK 1.3's is given the foreground.
+    {"ShapeColourOnceAWindowShows", colour_of_a_shape_made_once_a_window_shows,
+     FL_FOREGROUND_COLOR, FL_BLACK},
+    // FLTK 1.4 answers -1 while it has no font.
+    {"FontSizeOnceAWindowShows", font_size_once_a_window_shows, 0, -1},
+    // Why the game's start-up picks FLTK 1.3's rule.
+    {"RedXByTheDefaultContrastRule", red_x_by_the_default_contrast_rule, 1, 0},
+};
+
+struct Toolkit_difference : ::testing::TestWithParam<Difference> {};
+
+TEST_P(Toolkit_difference, GivesEachToolkitsOwnAnswer)
+{
+    const Difference& d = GetParam();
+    EXPECT_EQ(d.measure(), Graph_lib::Toolkit::fltk_1_4 ? d.on_fltk_1_4 : d.on_fltk_1_3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Toolkit_difference, ::testing::ValuesIn(differences),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// ---- Every label's colour, on either toolkit ----
+
 TEST_F(Every_label, ShowsInTheSameColourOnEitherToolkit)
 {
     show_every_label();
@@ -177,6 +238,8 @@ TEST_F(Every_label, ShowsInTheSameColourOnEitherToolkit)
         EXPECT_GT(label_ink(picture, k, 1, near(k.shown)).count, 0);
     }
 }
+
+// ---- At a screen scale of 2 ----
 
 TEST_F(Every_label, IsDrawnAtTwiceItsSizeAtAScaleOfTwo)
 {

@@ -32,8 +32,11 @@ Fl_Fontsize current_font_size();
 // stays red on a pressed grey button. Call once, before any window draws.
 void keep_legacy_label_contrast();
 
+// Which toolkit this is built against, for tests that state both answers.
+constexpr bool fltk_1_4 = FL_API_VERSION >= 10400;
+
 // Whether the toolkit draws screens at a scale (FLTK_SCALING_FACTOR).
-constexpr bool can_scale_screens = FL_API_VERSION >= 10400;
+constexpr bool can_scale_screens = fltk_1_4;
 // Sets the scale of screen n, as FLTK_SCALING_FACTOR would; nothing where
 // the toolkit cannot scale screens.
 void scale_screen(int n, float factor);
