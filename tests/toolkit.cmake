@@ -15,4 +15,5 @@ if(VALGRIND AND NOT BLASTFIELD_SANITIZE)
 endif()
 
 # Label colours on pressed tiles and screen scaling, in the game and in-process.
-blastfield_game_test(toolkit_game_test DISPLAY LIBS blastfield_game PROPERTIES RESOURCE_LOCK x_input)
+blastfield_game_test(toolkit_game_test DISPLAY LIBS blastfield_game
+  PROPERTIES RESOURCE_LOCK x_input)

@@ -1,4 +1,4 @@
-// Shapes made before the toolkit has drawn anything: their defaults, no display opened, and their painting.
+// Shapes made before the toolkit has drawn anything: defaults, no display opened, painting.
 // GoogleTest first: the toolkit's X11 headers define None and Bool as macros.
 #include <gtest/gtest.h>
 
@@ -42,49 +42,44 @@ std::unique_ptr<Shape> made(Args&&... args)
     return std::make_unique<S>(std::forward<Args>(args)...);
 }
 
+// A shape of kind S through the points, added one by one.
+template <class S, class... Args>
+std::unique_ptr<Shape> through(const std::vector<Point>& points, Args&&... args)
+{
+    auto s = std::make_unique<S>(std::forward<Args>(args)...);
+    for (Point p : points) s->add(p);
+    return s;
+}
+
+std::unique_ptr<Shape> one_line()
+{
+    auto s = std::make_unique<Graph_lib::Lines>();
+    s->add({10, 10}, {60, 10});
+    return s;
+}
+
 std::vector<Kind> every_kind()
 {
     using namespace Graph_lib;
-    auto lines = [] {
-        auto s = std::make_unique<Lines>();
-        s->add({10, 10}, {60, 10});
-        return std::unique_ptr<Shape>(std::move(s));
-    };
-    auto polyline = [](auto shape) {
-        shape->add({80, 10});
-        shape->add({130, 10});
-        shape->add({130, 40});
-        return std::unique_ptr<Shape>(std::move(shape));
-    };
-    auto polygon = [] {
-        auto s = std::make_unique<Polygon>();
-        s->add({10, 130});
-        s->add({60, 130});
-        s->add({35, 160});
-        return std::unique_ptr<Shape>(std::move(s));
-    };
-    auto marked = [] {
-        auto s = std::make_unique<Marked_polyline>("x");
-        s->add({100, 140});
-        s->add({140, 140});
-        return std::unique_ptr<Shape>(std::move(s));
-    };
+    const std::vector<Point> hook{{80, 10}, {130, 10}, {130, 40}};
     return {
-        {"Lines", lines, 10, 9, 51, 3},
-        {"Open_polyline", [&] { return polyline(std::make_unique<Open_polyline>()); }, 80, 9, 51, 33},
-        {"Closed_polyline", [&] { return polyline(std::make_unique<Closed_polyline>()); }, 80, 9, 51, 33},
-        {"Polygon", polygon, 10, 129, 51, 32},
+        {"Lines", one_line, 10, 9, 51, 3},
+        {"Open_polyline", [=] { return through<Open_polyline>(hook); }, 80, 9, 51, 33},
+        {"Closed_polyline", [=] { return through<Closed_polyline>(hook); }, 80, 9, 51, 33},
+        {"Polygon", [] { return through<Polygon>({{10, 130}, {60, 130}, {35, 160}}); }, 10, 129,
+         51, 32},
         {"Rectangle", [] { return made<Rectangle>(Point{150, 10}, 40, 30); }, 150, 10, 40, 30},
-        {"Marked_polyline", marked, 95, 135, 50, 10},
+        {"Marked_polyline", [] { return through<Marked_polyline>({{100, 140}, {140, 140}}, "x"); },
+         95, 135, 50, 10},
         {"Circle", [] { return made<Circle>(Point{200, 10}, 15); }, 200, 10, 31, 31},
         {"Ellipse", [] { return made<Ellipse>(Point{240, 10}, 25, 10); }, 240, 10, 51, 21},
         {"Arc", [] { return made<Arc>(Point{300, 10}, 40, 40, 0, 180); }, 300, 10, 41, 21},
         {"Text", [] { return made<Text>(Point{10, 100}, "Text"); }, 10, 85, 40, 17},
         {"Axis", [] { return made<Axis>(Axis::x, Point{10, 60}, 100, 4, "x"); }, 10, 55, 101, 6},
-        {"Function", [] { return made<Function>(wave, 0, 6, Point{150, 80}, 30, 10, 10); }, 150, 70, 60,
-         21},
-        {"Image", [] { return made<Image>(Point{250, 100}, IMAGE_FIXTURES "/good.jpg"); }, 250, 100, 7,
-         4},
+        {"Function", [] { return made<Function>(wave, 0, 6, Point{150, 80}, 30, 10, 10); }, 150,
+         70, 60, 21},
+        {"Image", [] { return made<Image>(Point{250, 100}, IMAGE_FIXTURES "/good.jpg"); }, 250,
+         100, 7, 4},
     };
 }
 
@@ -113,9 +108,9 @@ TEST(Shapes_before_any_window, TakeTheForegroundColourOpenNoDisplayAndPaintOnceS
         shapes.push_back(k.make());
         EXPECT_EQ(shapes.back()->color(), Color(FL_FOREGROUND_COLOR));
     }
-    const auto& text = dynamic_cast<const Graph_lib::Text&>(*shapes[9]);
-    EXPECT_EQ(text.font().as_int(), FL_HELVETICA);
-    EXPECT_EQ(text.font_size(), 14);
+    const Graph_lib::Text label{Point{10, 100}, "Text"};
+    EXPECT_EQ(label.font().as_int(), FL_HELVETICA);
+    EXPECT_EQ(label.font_size(), 14);
     EXPECT_EQ(fl_display, nullptr) << "making a shape opened the display";
 
     Graph_lib::Window win{Point{0, 0}, 350, 200, "shapes made first"};

@@ -1,4 +1,4 @@
-// The game on either toolkit: red labels on pressed tiles, and the board and shapes at a screen scale of 2.
+// The game on either toolkit: red labels on pressed tiles, and the board and shapes at scale 2.
 // GoogleTest first: the toolkit's X11 headers define None and Bool as macros.
 #include <gtest/gtest.h>
 
