@@ -59,8 +59,9 @@ private:
 
 // One line of text whose left end sits on the baseline at its point. The font
 // and size are the toolkit's current ones when the text is made (a size below
-// 15 becomes 14); drawing restores the toolkit's font and size afterwards. The
-// text is drawn whatever the line colour's visibility.
+// 15 becomes 14; FL_HELVETICA at 14 before the toolkit has drawn anything);
+// drawing restores the toolkit's font and size afterwards. The text is drawn
+// whatever the line colour's visibility.
 class Text : public Shape {
 public:
     Text(Point xy, const std::string& s);

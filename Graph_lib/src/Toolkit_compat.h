@@ -1,9 +1,8 @@
 // Toolkit_compat: everything that differs between FLTK 1.3 and 1.4, in one place.
 #pragma once
 
-// Both versions declare the whole graphics driver through this header.
 #include <FL/Fl_Image.H>
-#include <FL/fl_draw.H>
+#include <FL/fl_draw.H>  // on both versions, the whole graphics driver
 
 // What differs, and the answer this layer gives on both toolkits:
 // - The drawing state. FLTK 1.4 makes its graphics driver only when something
