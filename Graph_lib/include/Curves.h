@@ -65,9 +65,10 @@ private:
 
 // One line of text whose left end sits on the baseline at its point. The font
 // and size are the toolkit's current ones when the text is made (a size below
-// 15 becomes 14); sizes are kept within 1 to max_font_size, the largest the
-// toolkit draws safely. Drawing restores the toolkit's font and size, or its
-// default size 14 where it had none. Drawn whatever the line colour's visibility.
+// 15 becomes 14; FL_HELVETICA at 14 before the toolkit has drawn anything);
+// sizes are kept within 1 to max_font_size, the largest the toolkit draws
+// safely. Drawing restores the toolkit's font and size, or its default size 14
+// where it had none. Drawn whatever the line colour's visibility.
 class Text : public Shape {
 public:
     static constexpr int max_font_size = 1024;

@@ -67,10 +67,11 @@ private:
 };
 
 // The base of every drawable figure: points, a line colour, a line style and a
-// fill colour. Defaults: no points, the toolkit's current colour (visible),
-// solid lines of width 0, an invisible fill. A plain Shape draws the open
-// polyline through its points. Windows keep shapes by address, so shapes are
-// not copyable. Nothing here redraws: changes show at the next painting.
+// fill colour. Defaults: no points, the toolkit's current colour (visible;
+// FL_FOREGROUND_COLOR before the toolkit has drawn anything), solid lines of
+// width 0, an invisible fill. A plain Shape draws the open polyline through
+// its points. Windows keep shapes by address, so shapes are not copyable.
+// Nothing here redraws: changes show at the next painting.
 class Shape {
 public:
     Shape();

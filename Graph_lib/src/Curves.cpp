@@ -2,6 +2,7 @@
 #include "Curves.h"
 
 #include "Coordinates.h"
+#include "Toolkit_compat.h"
 
 #include <FL/fl_draw.H>
 
@@ -47,7 +48,8 @@ int drawable_size(int s)
 
 int text_size_now()
 {
-    return fl_size() < 15 ? 14 : fl_size();
+    const Fl_Fontsize size = Toolkit::current_font_size();
+    return size < 15 ? 14 : size;
 }
 
 }  // namespace
@@ -106,7 +108,7 @@ void Arc::draw_lines() const
 }
 
 Text::Text(Point xy, const std::string& s)
-    : label_text(s), label_font(fl_font()), label_size(text_size_now())
+    : label_text(s), label_font(Toolkit::current_font()), label_size(text_size_now())
 {
     // The toolkit's size may be one it cannot draw.
     label_size = drawable_size(label_size);

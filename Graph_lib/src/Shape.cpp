@@ -2,13 +2,14 @@
 #include "Shape.h"
 
 #include "Coordinates.h"
+#include "Toolkit_compat.h"
 
 #include <FL/fl_draw.H>
 
 namespace Graph_lib {
 
 Shape::Shape()
-    : line_color(static_cast<int>(fl_color())), line_style(0), fill(Color::invisible)
+    : line_color(static_cast<int>(Toolkit::current_color())), line_style(0), fill(Color::invisible)
 {
 }
 

@@ -1,6 +1,8 @@
 // Pixels: off-screen rendering of a window and RGB read-back.
 #include "pixels.h"
 
+#include "Toolkit_compat.h"
+
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Image_Surface.H>
 
@@ -13,14 +15,16 @@ void PrintTo(Rgb c, std::ostream* os)
     *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ')';
 }
 
-Pixels::Pixels(Fl_Window& win) : picture_width(win.w()), picture_height(win.h())
+Pixels::Pixels(Fl_Window& win, Unit unit)
 {
     Fl_Surface_Device* previous = Fl_Surface_Device::surface();
-    Fl_Image_Surface surface(picture_width, picture_height);
+    Fl_Image_Surface surface(win.w(), win.h(), unit == Unit::device ? 1 : 0);
     surface.set_current();
     surface.draw(&win);
     std::unique_ptr<Fl_RGB_Image> image(surface.image());
     previous->set_current();
+    picture_width = Graph_lib::Toolkit::pixel_width(*image);
+    picture_height = Graph_lib::Toolkit::pixel_height(*image);
 
     // Rows may be padded: ld() is the row length in bytes, 0 when packed.
     const int depth = image->d();

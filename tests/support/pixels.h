@@ -17,10 +17,12 @@ void PrintTo(Rgb c, std::ostream* os);
 // A picture of win the size of win, painted by win's own draw() (shapes
 // included) into an off-screen image at the moment of construction. Later
 // changes to the window do not show. Reading outside the picture throws
-// std::out_of_range.
+// std::out_of_range. In device pixels, the picture is painted at the screen's
+// scale: 600 x 600 pixels for a 300 x 300 window at a scale of 2.
 class Pixels {
 public:
-    explicit Pixels(Fl_Window& win);
+    enum class Unit { window, device };
+    explicit Pixels(Fl_Window& win, Unit unit = Unit::window);
 
     Rgb at(int x, int y) const;
     int width() const { return picture_width; }

@@ -1,6 +1,8 @@
 // Recording_driver: the recording graphics driver and its surface.
 #include "recording_driver.h"
 
+#include "Toolkit_compat.h"
+
 #include <FL/Fl_Bitmap.H>
 #include <FL/Fl_Pixmap.H>
 #include <FL/Fl_RGB_Image.H>
@@ -21,7 +23,7 @@ std::string line_of(const char* kind, const Args&... args)
 
 }  // namespace
 
-class Recording_driver::Driver : public Fl_Graphics_Driver {
+class Recording_driver::Driver : public Graph_lib::Toolkit::Portable_driver {
 public:
     std::vector<std::string> log;
 
@@ -114,15 +116,15 @@ public:
     {
         record("text", '"' + std::string(str, static_cast<size_t>(n)) + '"', x, y);
     }
-    void draw(Fl_RGB_Image*, int x, int y, int w, int h, int cx, int cy) override
+    void rgb_image(Fl_RGB_Image*, int x, int y, int w, int h, int cx, int cy) override
     {
         record("rgb_image", x, y, w, h, cx, cy);
     }
-    void draw(Fl_Pixmap*, int x, int y, int w, int h, int cx, int cy) override
+    void pixmap_image(Fl_Pixmap*, int x, int y, int w, int h, int cx, int cy) override
     {
         record("pixmap", x, y, w, h, cx, cy);
     }
-    void draw(Fl_Bitmap*, int x, int y, int w, int h, int cx, int cy) override
+    void bitmap_image(Fl_Bitmap*, int x, int y, int w, int h, int cx, int cy) override
     {
         record("bitmap", x, y, w, h, cx, cy);
     }

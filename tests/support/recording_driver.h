@@ -13,7 +13,9 @@
 // "pixmap ...". Clipping calls are accepted and not recorded. The toolkit's
 // colour, font and size getters answer from the recorded state, as on screen.
 // Only one recorder may be current at a time; the previous surface comes back
-// when it is destroyed.
+// when it is destroyed. Works on FLTK 1.3 and 1.4; calls that only FLTK 1.4's
+// driver has (focus_rect, colored_rectf, rounded boxes) are recorded as the
+// calls above that they are made of.
 class Recording_driver {
 public:
     Recording_driver();
