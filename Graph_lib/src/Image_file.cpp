@@ -4,9 +4,11 @@
 // ---- The GIF walk ----
 // ---- The JPEG walk ----
 // ---- A private copy, for readers that take a file ----
-// ---- Decoding: the lines that differ between the toolkit's versions ----
+// ---- Decoding: from memory where the toolkit can, else from a private copy ----
 // ---- Image_file ----
 #include "Image_file.h"
+
+#include "Toolkit_compat.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl_GIF_Image.H>
@@ -379,27 +381,8 @@ private:
     }
 };
 
-// ---- Decoding: the lines that differ between the toolkit's versions ----
+// ---- Decoding: from memory where the toolkit can, else from a private copy ----
 
-#if FL_API_VERSION >= 10400
-
-// 1.4's readers take memory and its length.
-Fl_Image* decode_jpeg(const Bytes& bytes, const std::string&)
-{
-    // Unnamed: a named JPEG made from memory joins the toolkit's shared
-    // images, which would keep it after its Image deleted it.
-    return new Fl_JPEG_Image(nullptr, bytes.data(), static_cast<int>(bytes.size()));
-}
-
-Fl_Image* decode_gif(const Bytes& bytes, const std::string& name)
-{
-    return new Fl_GIF_Image(name.c_str(), bytes.data(), bytes.size());
-}
-
-#else
-
-// 1.3's readers take a file. Its JPEG reader takes memory too, but not the
-// length: it reads on past the end, and it leaks its source manager.
 template <class Reader>
 Fl_Image* decode_copy(const Bytes& bytes, const std::string& name)
 {
@@ -410,15 +393,16 @@ Fl_Image* decode_copy(const Bytes& bytes, const std::string& name)
 
 Fl_Image* decode_jpeg(const Bytes& bytes, const std::string& name)
 {
+    if (Toolkit::decodes_from_memory) return Toolkit::jpeg_from_memory(bytes.data(), bytes.size());
     return decode_copy<Fl_JPEG_Image>(bytes, name);
 }
 
 Fl_Image* decode_gif(const Bytes& bytes, const std::string& name)
 {
+    if (Toolkit::decodes_from_memory)
+        return Toolkit::gif_from_memory(name.c_str(), bytes.data(), bytes.size());
     return decode_copy<Fl_GIF_Image>(bytes, name);
 }
-
-#endif
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 #include "Toolkit_compat.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_GIF_Image.H>
+#include <FL/Fl_JPEG_Image.H>
 
 namespace Graph_lib::Toolkit {
 
@@ -36,6 +38,16 @@ int pixel_width(const Fl_Image& img)
 int pixel_height(const Fl_Image& img)
 {
     return img.data_h();
+}
+
+Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size)
+{
+    return new Fl_JPEG_Image(nullptr, data, static_cast<int>(size));
+}
+
+Fl_Image* gif_from_memory(const char* name, const unsigned char* data, std::size_t size)
+{
+    return new Fl_GIF_Image(name, data, size);
 }
 
 #else
@@ -73,6 +85,16 @@ int pixel_width(const Fl_Image& img)
 int pixel_height(const Fl_Image& img)
 {
     return img.h();
+}
+
+Fl_Image* jpeg_from_memory(const unsigned char*, std::size_t)
+{
+    return nullptr;
+}
+
+Fl_Image* gif_from_memory(const char*, const unsigned char*, std::size_t)
+{
+    return nullptr;
 }
 
 #endif

@@ -4,6 +4,8 @@
 #include <FL/Fl_Image.H>
 #include <FL/fl_draw.H>  // on both versions, the whole graphics driver
 
+#include <cstddef>
+
 // What differs, and the answer this layer gives on both toolkits:
 // - The drawing state. FLTK 1.4 makes its graphics driver only when something
 //   first draws, so before that there is no current colour or font to read;
@@ -18,6 +20,10 @@
 // - Screen scaling. Only FLTK 1.4 scales a screen (FLTK_SCALING_FACTOR), and
 //   only its images can hold more pixels than they are drawn wide and high.
 // - The driver's image hooks have other names; Portable_driver hides that.
+// - Decoding from memory. FLTK 1.4's JPEG and GIF readers take bytes and
+//   their length; FLTK 1.3's GIF reader takes only a file, and its JPEG
+//   reader takes no length (it reads on past the end), so there the caller
+//   decodes from a file.
 namespace Graph_lib::Toolkit {
 
 // The colour drawing would use now: the toolkit's current colour, or
@@ -33,6 +39,14 @@ void keep_legacy_label_contrast();
 
 // Which toolkit this is built against, for tests that state both answers.
 constexpr bool fltk_1_4 = FL_API_VERSION >= 10400;
+
+// Whether the readers below decode; where not, they give nullptr.
+constexpr bool decodes_from_memory = fltk_1_4;
+// A JPEG or GIF picture decoded from size bytes at data. The JPEG is left
+// unnamed: a named one made from memory joins the toolkit's shared images,
+// which would keep it after its owner deleted it.
+Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size);
+Fl_Image* gif_from_memory(const char* name, const unsigned char* data, std::size_t size);
 
 // Whether the toolkit draws screens at a scale (FLTK_SCALING_FACTOR).
 constexpr bool can_scale_screens = fltk_1_4;
