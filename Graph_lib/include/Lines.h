@@ -24,7 +24,7 @@ public:
 class Open_polyline : public Shape {
 public:
     Open_polyline() = default;
-    void add(Point p) { Shape::add(p); }
+    void add(Point p) { Shape::add(p); }  // appends p, unchecked
     void draw_lines() const override;
 };
 
@@ -48,6 +48,8 @@ public:
 class Polygon : public Closed_polyline {
 public:
     Polygon() = default;
+    // Appends p after the checks above, in their order; the first that fails
+    // is reported and the polygon stays as it was. Hides Open_polyline::add.
     void add(Point p);
     void draw_lines() const override;
 };
@@ -58,12 +60,14 @@ public:
 // whose distance does not fit an int report "rectangle size out of range".
 class Rectangle : public Shape {
 public:
+    // The rectangle with top-left corner xy, width by height pixels.
     Rectangle(Point xy, int width, int height);
-    // The rectangle with corners a (top left) and b (bottom right).
+    // The rectangle with corners a (top left) and b (bottom right): its size is
+    // b - a, negative when b lies left of or above a.
     Rectangle(Point a, Point b);
 
-    int width() const { return box_width; }
-    int height() const { return box_height; }
+    int width() const { return box_width; }    // the width in pixels
+    int height() const { return box_height; }  // the height in pixels
     void draw_lines() const override;
 
 private:
@@ -77,8 +81,10 @@ private:
 // colour's visibility, in the toolkit's current font and size.
 class Marked_polyline : public Open_polyline {
 public:
+    // No points yet; marks is copied ("*" when empty).
     explicit Marked_polyline(const std::string& marks);
 
+    // The marks drawn, never empty; valid as long as the shape.
     const std::string& mark_string() const { return marks; }
     void draw_lines() const override;
 
