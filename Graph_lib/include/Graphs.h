@@ -17,9 +17,16 @@ namespace Graph_lib {
 // notches cost O(n) memory.
 class Axis : public Shape {
 public:
-    // A fixed underlying type, so that any int cast to it is a value (reported as z).
+    // x runs rightwards, y up the screen; z, like any other value, is refused.
+    // The fixed underlying type makes any int cast to it a valid value.
     enum Orientation : int { x = 0, y = 1, z = 2 };
 
+    // With n = notches >= 2, notch i (1 to n) lies i * (length / n) pixels from
+    // the origin, so the last falls short of the far end unless n divides
+    // length; notches point up the screen on an x axis, right on a y axis. The
+    // label's point is (length / 3, origin.y + 20) on an x axis (counted from
+    // the window's left edge, not from the origin) and 10 pixels left of and
+    // above the far end on a y axis.
     Axis(Orientation d, Point origin, int length, int notches = 0, std::string label = "");
 
     // The line in the axis's own attributes, then the notches and the label,
@@ -31,8 +38,8 @@ public:
     // Colours line, notches and label; through a Shape& only the line changes.
     void set_color(Color c);
 
-    const Text& label() const { return axis_label; }
-    const Lines& notches() const { return notch_lines; }
+    const Text& label() const { return axis_label; }     // the label; lives as long as the axis
+    const Lines& notches() const { return notch_lines; }  // one segment per notch, origin outwards
 
 private:
     Text axis_label;
@@ -48,6 +55,8 @@ private:
 // "function value out of range". f's own exceptions pass through.
 class Function : public Shape {
 public:
+    // Calls f once per point, count times, and keeps only the points: f need
+    // not outlive the graph. Defaults: 100 points, 25 pixels a unit both ways.
     Function(double (*f)(double), double r1, double r2, Point origin, int count = 100,
              double xscale = 25, double yscale = 25);
     ~Function() override;
