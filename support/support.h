@@ -21,7 +21,7 @@ class Vector : public std::vector<T> {
 public:
     using std::vector<T>::vector;
 
-    // The element at i, or Range_error unless i < size(). A negative int
+    // The element at i; throws Range_error unless i < size(). A negative int
     // arrives here as a large unsigned value, fails the check and is reported
     // with its original sign.
     T& operator[](unsigned int i)

@@ -5,9 +5,9 @@
 
 namespace Graph_lib {
 
-// A plain value. The index goes to the toolkit unchanged; the visibility never
-// does, it only decides whether a shape draws something. Colours compare equal
-// when both fields are equal.
+// A colour to draw in, a plain value. The index goes to the toolkit unchanged;
+// the visibility never does, it only decides whether a shape draws something.
+// Colours compare equal when both fields are equal.
 class Color {
 public:
     // Named toolkit colours; every value is a toolkit colour index.

@@ -26,6 +26,7 @@ public:
     int radius() const { return circle_radius; }  // in pixels
     // A new radius, checked as the constructor's; the corner stays.
     void set_radius(int r);
+    // The fill, then the outline, each when its colour is visible.
     void draw_lines() const override;
 
 private:
@@ -47,6 +48,7 @@ public:
     int major() const { return semi_width; }
     // Half the box's height in pixels, whether or not it is the shorter axis.
     int minor() const { return semi_height; }
+    // The fill, then the outline, each when its colour is visible.
     void draw_lines() const override;
 
 private:
@@ -63,7 +65,7 @@ public:
     // end_angle and expects end_angle to be the larger.
     Arc(Point corner, int width, int height, int start_angle, int end_angle);
 
-    void draw_lines() const override;
+    void draw_lines() const override;  // the arc, when the line colour is visible
 
 private:
     int box_width;
@@ -96,6 +98,8 @@ public:
     void set_font_size(int s);
     int font_size() const { return label_size; }  // the size the text is drawn in
 
+    // The text in its own font and size and the toolkit's current colour,
+    // whatever the line colour's visibility.
     void draw_lines() const override;
 
 private:

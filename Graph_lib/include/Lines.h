@@ -16,7 +16,7 @@ public:
     Lines() = default;
     // Appends the segment p1-p2.
     void add(Point p1, Point p2);
-    void draw_lines() const override;
+    void draw_lines() const override;  // the segments, when the line colour is visible
 };
 
 // A chain of segments through its points, filled (the toolkit closes the
@@ -25,6 +25,7 @@ class Open_polyline : public Shape {
 public:
     Open_polyline() = default;
     void add(Point p) { Shape::add(p); }  // appends p, unchecked
+    // The fill, then the open chain of segments, each when its colour is visible.
     void draw_lines() const override;
 };
 
@@ -33,14 +34,16 @@ public:
 class Closed_polyline : public Open_polyline {
 public:
     Closed_polyline() = default;
+    // As an open polyline, then the closing segment when the line colour is visible.
     void draw_lines() const override;
 };
 
-// A closed polyline whose add refuses, through error(), a point equal to the
-// last one ("polygon point equal to previous point"), one on the line of the
-// previous edge ("two polygon points lie in a straight line") and one whose
-// edge crosses, touches or overlaps an earlier edge ("intersect in polygon");
-// a refused point leaves the polygon unchanged. The tests are exact over the
+// A closed polyline that checks each point it adds. Through error(), add
+// refuses a point equal to the last one ("polygon point equal to previous
+// point"), one on the line of the previous edge ("two polygon points lie in a
+// straight line") and one whose edge crosses, touches or overlaps an earlier
+// edge but the previous one ("intersect in polygon"); a refused point leaves
+// the polygon unchanged. The tests are exact over the
 // whole int range. The second point and the closing edge are never tested,
 // nor are points added through an Open_polyline&. Drawing one with fewer than
 // 3 points reports "less than 3 points in a Polygon". Each add tests the new
@@ -51,6 +54,8 @@ public:
     // Appends p after the checks above, in their order; the first that fails
     // is reported and the polygon stays as it was. Hides Open_polyline::add.
     void add(Point p);
+    // Reports "less than 3 points in a Polygon" below 3 points, whatever the
+    // colours; otherwise draws as a closed polyline.
     void draw_lines() const override;
 };
 
@@ -68,6 +73,7 @@ public:
 
     int width() const { return box_width; }    // the width in pixels
     int height() const { return box_height; }  // the height in pixels
+    // The fill, then the outline, over the same box, each when its colour is visible.
     void draw_lines() const override;
 
 private:
@@ -86,6 +92,7 @@ public:
 
     // The marks drawn, never empty; valid as long as the shape.
     const std::string& mark_string() const { return marks; }
+    // As an open polyline, then the marks, whatever the line colour's visibility.
     void draw_lines() const override;
 
 private:

@@ -3,8 +3,9 @@
 
 namespace Graph_lib {
 
-// A plain value: x then y. The default is the origin (0, 0), so a Point can
-// be declared before it is filled in (line_segment_intersect's result).
+// A position in pixels, a plain value: x then y. The default is the origin
+// (0, 0), so a Point can be declared before it is filled in
+// (line_segment_intersect's result).
 struct Point {
     int x = 0;  // pixels rightwards from the left edge
     int y = 0;  // pixels downwards from the top edge
