@@ -10,7 +10,7 @@
 // Thrown by Vector's subscript; what() is "Range error: " followed by the index.
 struct Range_error : std::out_of_range {
     int index;  // the index that failed the check, negative ones included
-    explicit Range_error(int i);
+    explicit Range_error(int i);  // the error for index i, with its message
     ~Range_error() override;
 };
 
@@ -21,13 +21,15 @@ class Vector : public std::vector<T> {
 public:
     using std::vector<T>::vector;
 
-    // A negative int arrives here as a large unsigned value, fails the check
-    // and is reported with its original sign.
+    // The element at i; throws Range_error unless i < size(). A negative int
+    // arrives here as a large unsigned value, fails the check and is reported
+    // with its original sign.
     T& operator[](unsigned int i)
     {
         check(i);
         return std::vector<T>::operator[](i);
     }
+    // The same check on a constant vector.
     const T& operator[](unsigned int i) const
     {
         check(i);

@@ -5,9 +5,9 @@
 
 namespace Graph_lib {
 
-// A plain value. The index goes to the toolkit unchanged; the visibility never
-// does, it only decides whether a shape draws something. Colours compare equal
-// when both fields are equal.
+// A colour to draw in, a plain value. The index goes to the toolkit unchanged;
+// the visibility never does, it only decides whether a shape draws something.
+// Colours compare equal when both fields are equal.
 class Color {
 public:
     // Named toolkit colours; every value is a toolkit colour index.
@@ -28,22 +28,26 @@ public:
         dark_cyan = FL_DARK_CYAN,
     };
 
+    // Whether a shape draws in the colour: 0 invisible, 255 visible.
     enum Transparency : unsigned char { invisible = 0, visible = 255 };
 
-    // Visible colours from a name or a raw toolkit index.
+    // A named colour, visible.
     Color(Color_type cc) : visibility_flag(visible), color_index(cc) {}
+    // Any toolkit colour index, visible; the index is not checked.
     Color(int cc) : visibility_flag(visible), color_index(static_cast<Fl_Color>(cc)) {}
     // A named colour with the given visibility.
     Color(Color_type cc, Transparency vv) : visibility_flag(vv), color_index(cc) {}
     // Index 0 (the toolkit's foreground colour) with the given visibility.
     Color(Transparency vv) : visibility_flag(vv), color_index(FL_FOREGROUND_COLOR) {}
 
+    // The toolkit colour index, as the constructor took it.
     int as_int() const { return static_cast<int>(color_index); }
     // Non-zero means visible.
     char visibility() const { return static_cast<char>(visibility_flag); }
     // Makes this colour visible or invisible; its index stays.
     void set_visibility(Transparency vv) { visibility_flag = vv; }
 
+    // Equal when both the index and the visibility are.
     friend bool operator==(const Color&, const Color&) = default;
 
 private:

@@ -18,11 +18,15 @@ constexpr int max_semi_axis = (1 << 30) - 1;
 // "circle radius out of range"; the centre saturates at the int limits.
 class Circle : public Shape {
 public:
+    // Reports "circle radius out of range" as described above.
     Circle(Point corner, int radius);
 
+    // The corner moved by (radius, radius).
     Point center() const;
-    int radius() const { return circle_radius; }
+    int radius() const { return circle_radius; }  // in pixels
+    // A new radius, checked as the constructor's; the corner stays.
     void set_radius(int r);
+    // The fill, then the outline, each when its colour is visible.
     void draw_lines() const override;
 
 private:
@@ -35,11 +39,16 @@ private:
 // saturates at the int limits.
 class Ellipse : public Shape {
 public:
+    // Reports "ellipse axis out of range" as described above.
     Ellipse(Point corner, int semi_width, int semi_height);
 
+    // The corner moved by (semi_width, semi_height).
     Point center() const;
+    // Half the box's width in pixels, whether or not it is the longer axis.
     int major() const { return semi_width; }
+    // Half the box's height in pixels, whether or not it is the shorter axis.
     int minor() const { return semi_height; }
+    // The fill, then the outline, each when its colour is visible.
     void draw_lines() const override;
 
 private:
@@ -52,9 +61,11 @@ private:
 // counter-clockwise from three o'clock. Never filled.
 class Arc : public Shape {
 public:
+    // Stores all five unchecked. The toolkit draws from start_angle up to
+    // end_angle and expects end_angle to be the larger.
     Arc(Point corner, int width, int height, int start_angle, int end_angle);
 
-    void draw_lines() const override;
+    void draw_lines() const override;  // the arc, when the line colour is visible
 
 private:
     int box_width;
@@ -71,18 +82,25 @@ private:
 // where it had none. Drawn whatever the line colour's visibility.
 class Text : public Shape {
 public:
+    // The largest font size a text keeps; larger ones are lowered to it.
     static constexpr int max_font_size = 1024;
 
+    // The text s, copied, at xy, in the toolkit's current font and size as
+    // described above.
     Text(Point xy, const std::string& s);
 
+    // Replaces the text, copied; the next painting shows it.
     void set_label(const std::string& s) { label_text = s; }
-    std::string label() const { return label_text; }
+    std::string label() const { return label_text; }  // a copy of the text
+    // Any toolkit font, unchecked; the next painting uses it.
     void set_font(Font f) { label_font = f; }
-    Font font() const { return label_font; }
+    Font font() const { return label_font; }  // the font the text is drawn in
     // s clamped to 1 to max_font_size; only construction applies the minimum of 14.
     void set_font_size(int s);
-    int font_size() const { return label_size; }
+    int font_size() const { return label_size; }  // the size the text is drawn in
 
+    // The text in its own font and size and the toolkit's current colour,
+    // whatever the line colour's visibility.
     void draw_lines() const override;
 
 private:

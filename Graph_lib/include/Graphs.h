@@ -17,9 +17,16 @@ namespace Graph_lib {
 // notches cost O(n) memory.
 class Axis : public Shape {
 public:
-    // A fixed underlying type, so that any int cast to it is a value (reported as z).
+    // x runs rightwards, y up the screen; z, like any other value, is refused.
+    // The fixed underlying type makes any int cast to it a valid value.
     enum Orientation : int { x = 0, y = 1, z = 2 };
 
+    // With n = notches >= 2, notch i (1 to n) lies i * (length / n) pixels from
+    // the origin, so the last falls short of the far end unless n divides
+    // length; notches point up the screen on an x axis, right on a y axis. The
+    // label's point is (length / 3, origin.y + 20) on an x axis (counted from
+    // the window's left edge, not from the origin) and 10 pixels left of and
+    // above the far end on a y axis.
     Axis(Orientation d, Point origin, int length, int notches = 0, std::string label = "");
 
     // The line in the axis's own attributes, then the notches and the label,
@@ -31,23 +38,25 @@ public:
     // Colours line, notches and label; through a Shape& only the line changes.
     void set_color(Color c);
 
-    const Text& label() const { return axis_label; }
-    const Lines& notches() const { return notch_lines; }
+    const Text& label() const { return axis_label; }     // the label; lives as long as the axis
+    const Lines& notches() const { return notch_lines; }  // one segment per notch, origin outwards
 
 private:
     Text axis_label;
     Lines notch_lines;
 };
 
-// The graph of f over [r1, r2), sampled once at n arguments r1, r1 + step, ...
-// (step (r2 - r1) / n, added up) and drawn as the open polyline through them:
-// argument 0 and value 0 fall on the origin, the scales are pixels per unit
-// and values grow up the screen. Reports "bad graphing range" unless r2 > r1,
+// The graph of a function f over [r1, r2), sampled once, when it is made. Its
+// count points lie at the arguments r1, r1 + step, ... (step (r2 - r1) / count,
+// added up), joined as an open polyline: argument 0 and value 0 fall on the
+// origin, the scales are pixels per unit and values grow up the screen. Reports "bad graphing range" unless r2 > r1,
 // then "non-positive graphing count"; a scaled argument or value that is not
 // finite or lands beyond int reports "function argument out of range" or
 // "function value out of range". f's own exceptions pass through.
 class Function : public Shape {
 public:
+    // Calls f once per point, count times, and keeps only the points: f need
+    // not outlive the graph. Defaults: 100 points, 25 pixels a unit both ways.
     Function(double (*f)(double), double r1, double r2, Point origin, int count = 100,
              double xscale = 25, double yscale = 25);
     ~Function() override;

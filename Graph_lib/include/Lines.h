@@ -16,7 +16,7 @@ public:
     Lines() = default;
     // Appends the segment p1-p2.
     void add(Point p1, Point p2);
-    void draw_lines() const override;
+    void draw_lines() const override;  // the segments, when the line colour is visible
 };
 
 // A chain of segments through its points, filled (the toolkit closes the
@@ -24,7 +24,8 @@ public:
 class Open_polyline : public Shape {
 public:
     Open_polyline() = default;
-    void add(Point p) { Shape::add(p); }
+    void add(Point p) { Shape::add(p); }  // appends p, unchecked
+    // The fill, then the open chain of segments, each when its colour is visible.
     void draw_lines() const override;
 };
 
@@ -33,14 +34,16 @@ public:
 class Closed_polyline : public Open_polyline {
 public:
     Closed_polyline() = default;
+    // As an open polyline, then the closing segment when the line colour is visible.
     void draw_lines() const override;
 };
 
-// A closed polyline whose add refuses, through error(), a point equal to the
-// last one ("polygon point equal to previous point"), one on the line of the
-// previous edge ("two polygon points lie in a straight line") and one whose
-// edge crosses, touches or overlaps an earlier edge ("intersect in polygon");
-// a refused point leaves the polygon unchanged. The tests are exact over the
+// A closed polyline that checks each point it adds. Through error(), add
+// refuses a point equal to the last one ("polygon point equal to previous
+// point"), one on the line of the previous edge ("two polygon points lie in a
+// straight line") and one whose edge crosses, touches or overlaps an earlier
+// edge but the previous one ("intersect in polygon"); a refused point leaves
+// the polygon unchanged. The tests are exact over the
 // whole int range. The second point and the closing edge are never tested,
 // nor are points added through an Open_polyline&. Drawing one with fewer than
 // 3 points reports "less than 3 points in a Polygon". Each add tests the new
@@ -48,7 +51,11 @@ public:
 class Polygon : public Closed_polyline {
 public:
     Polygon() = default;
+    // Appends p after the checks above, in their order; the first that fails
+    // is reported and the polygon stays as it was. Hides Open_polyline::add.
     void add(Point p);
+    // Reports "less than 3 points in a Polygon" below 3 points, whatever the
+    // colours; otherwise draws as a closed polyline.
     void draw_lines() const override;
 };
 
@@ -58,12 +65,15 @@ public:
 // whose distance does not fit an int report "rectangle size out of range".
 class Rectangle : public Shape {
 public:
+    // The rectangle with top-left corner xy, width by height pixels.
     Rectangle(Point xy, int width, int height);
-    // The rectangle with corners a (top left) and b (bottom right).
+    // The rectangle with corners a (top left) and b (bottom right): its size is
+    // b - a, negative when b lies left of or above a.
     Rectangle(Point a, Point b);
 
-    int width() const { return box_width; }
-    int height() const { return box_height; }
+    int width() const { return box_width; }    // the width in pixels
+    int height() const { return box_height; }  // the height in pixels
+    // The fill, then the outline, over the same box, each when its colour is visible.
     void draw_lines() const override;
 
 private:
@@ -77,9 +87,12 @@ private:
 // colour's visibility, in the toolkit's current font and size.
 class Marked_polyline : public Open_polyline {
 public:
+    // No points yet; marks is copied ("*" when empty).
     explicit Marked_polyline(const std::string& marks);
 
+    // The marks drawn, never empty; valid as long as the shape.
     const std::string& mark_string() const { return marks; }
+    // As an open polyline, then the marks, whatever the line colour's visibility.
     void draw_lines() const override;
 
 private:

@@ -3,14 +3,15 @@
 
 namespace Graph_lib {
 
-// A plain value: x then y. The default is the origin (0, 0), so a Point can
-// be declared before it is filled in (line_segment_intersect's result).
+// A position in pixels, a plain value: x then y. The default is the origin
+// (0, 0), so a Point can be declared before it is filled in
+// (line_segment_intersect's result).
 struct Point {
-    int x = 0;
-    int y = 0;
+    int x = 0;  // pixels rightwards from the left edge
+    int y = 0;  // pixels downwards from the top edge
 
     Point() = default;
-    constexpr Point(int xx, int yy) : x(xx), y(yy) {}
+    constexpr Point(int xx, int yy) : x(xx), y(yy) {}  // the point (xx, yy)
 };
 
 // Equal exactly when both coordinates are; points have no ordering.

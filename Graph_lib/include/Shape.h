@@ -10,7 +10,8 @@
 
 namespace Graph_lib {
 
-// A toolkit line style and a width in pixels (0: the toolkit's thin line).
+// A plain value: a toolkit line style and a width in pixels (0: the toolkit's
+// thin line). Both go to fl_line_style unchecked when a shape is drawn.
 class Line_style {
 public:
     // Named toolkit line styles; every value is passed to fl_line_style unchanged.
@@ -22,22 +23,27 @@ public:
         dashdotdot = FL_DASHDOTDOT,
     };
 
+    // A named style, in the thin line.
     Line_style(Line_style_type kind) : line_kind(kind), line_width(0) {}
+    // A named style, width pixels wide.
     Line_style(Line_style_type kind, int width) : line_kind(kind), line_width(width) {}
+    // Any toolkit line-style value, in the thin line.
     Line_style(int kind) : line_kind(kind), line_width(0) {}
+    // Any toolkit line-style value, width pixels wide.
     Line_style(int kind, int width) : line_kind(kind), line_width(width) {}
 
-    int style() const { return line_kind; }
-    int width() const { return line_width; }
+    int style() const { return line_kind; }   // the toolkit line-style value
+    int width() const { return line_width; }  // the width in pixels; 0 is the thin line
 
 private:
     int line_kind;
     int line_width;
 };
 
-// A toolkit font number, passed to fl_font unchanged.
+// A plain value: a toolkit font number, passed to fl_font unchecked.
 class Font {
 public:
+    // Named toolkit fonts; every value is a toolkit font number.
     enum Font_type {
         helvetica = FL_HELVETICA,
         helvetica_bold = FL_HELVETICA_BOLD,
@@ -57,10 +63,12 @@ public:
         zapf_dingbats = FL_ZAPF_DINGBATS,
     };
 
+    // A named font.
     Font(Font_type ff) : font_index(ff) {}
+    // Any toolkit font number.
     Font(int ff) : font_index(ff) {}
 
-    int as_int() const { return font_index; }
+    int as_int() const { return font_index; }  // the toolkit font number
 
 private:
     int font_index;
@@ -95,14 +103,19 @@ public:
     void add(Point p);
     // The i-th point; Range_error unless 0 <= i < number_of_points().
     Point point(int i) const { return points[i]; }
-    int number_of_points() const { return static_cast<int>(points.size()); }
+    int number_of_points() const { return static_cast<int>(points.size()); }  // points added so far
 
+    // The colour of lines, outlines, marks and text. Not virtual: a figure
+    // made of parts hides it with its own (Axis), which a Shape& does not reach.
     void set_color(Color col) { line_color = col; }
-    Color color() const { return line_color; }
+    Color color() const { return line_color; }  // the line colour
+    // The style and width of lines and outlines; text and marks ignore it.
     void set_style(Line_style sty) { line_style = sty; }
-    Line_style style() const { return line_style; }
+    Line_style style() const { return line_style; }  // the line style
+    // The colour of the inside, drawn before the outline when visible. Only
+    // the polylines, Rectangle, Circle and Ellipse fill; other figures ignore it.
     void set_fill_color(Color col) { fill = col; }
-    Color fill_color() const { return fill; }
+    Color fill_color() const { return fill; }  // the fill colour
 
 private:
     Vector<Point> points;
