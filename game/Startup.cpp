@@ -8,7 +8,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Image.H>
 #include <FL/fl_draw.H>
-#include <X11/Xlib.h>
+#include <FL/x.H>
 
 #include <clocale>
 #include <cstdlib>
@@ -147,6 +147,9 @@ void Late_label_font::cb_idle(void* self)
     auto& late = *static_cast<Late_label_font*>(self);
     if (late.board.visible() && late.board.damage()) return;  // not drawn yet
     late.stop_watching();
+    // The frame's last requests may still sit in Xlib's buffer: send them
+    // before the font's set-up keeps the program busy.
+    XFlush(fl_display);
     fl_font(late.font, late.size);
     fl_width("12345678X");
 }
