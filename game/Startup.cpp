@@ -147,9 +147,9 @@ void Late_label_font::cb_idle(void* self)
     auto& late = *static_cast<Late_label_font*>(self);
     if (late.board.visible() && late.board.damage()) return;  // not drawn yet
     late.stop_watching();
-    // The frame's last requests may still sit in Xlib's buffer: send them
-    // before the font's set-up keeps the program busy.
-    XFlush(fl_display);
+    // Let the server finish drawing the frame before the font's set-up keeps
+    // this program busy: woken on the same processor, it would wait.
+    XSync(fl_display, False);
     fl_font(late.font, late.size);
     fl_width("12345678X");
 }
