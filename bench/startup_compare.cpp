@@ -4,8 +4,10 @@
 // For each program and round: the time from spawning it to its window being
 // mapped, and to its first full frame (the last drawing before the window
 // falls quiet, seen through the X server's DAMAGE extension); its resident
-// memory once idle; and the CPU ticks and repaints it spends idle after that.
-// Prints medians, and ratios to the floor, as a Markdown table. With --phases
+// memory once idle; the CPU ticks and repaints it spends idle after that; and
+// how long its first click takes to show, a right click on the top-left tile
+// (the game's flag) until the window falls quiet again. Prints medians, and
+// ratios to the floor, as a Markdown table. With --phases
 // it runs as many rounds again with the startup_phases library preloaded and
 // prints where each program's start-up time goes.
 //
@@ -15,6 +17,7 @@
 //
 // Sections: measuring one run; the start-up phases; tables; main.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <fcntl.h>
@@ -67,6 +70,7 @@ struct Sample {
     long resident_kb;
     long idle_ticks;
     int idle_repaints;
+    double click_ms;  // -1 when the click drew nothing
     std::vector<Call> calls;  // only when the phases library was preloaded
 };
 
@@ -167,14 +171,17 @@ private:
     void handle(const XEvent& e);
     void wait_for_map(Clock::time_point start);
     void wait_until_quiet(Clock::time_point start);
+    double first_click_ms();
 };
 
 Watcher::Watcher() : display(XOpenDisplay(nullptr))
 {
     if (!display) throw std::runtime_error("cannot open the display");
-    int error_base = 0;
+    int error_base = 0, unused = 0;
     if (!XDamageQueryExtension(display, &damage_event, &error_base))
         throw std::runtime_error("the X server has no DAMAGE extension");
+    if (!XTestQueryExtension(display, &unused, &unused, &unused, &unused))
+        throw std::runtime_error("the X server has no XTEST extension");
     XSetErrorHandler(ignore_x_error);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
@@ -226,6 +233,25 @@ void Watcher::wait_until_quiet(Clock::time_point start)
     throw std::runtime_error("the window was still drawing after 5 s");
 }
 
+// A right click at (15, 15) in the window, as the X server's test extension
+// makes it, then the time until the window's last drawing in answer to it.
+double Watcher::first_click_ms()
+{
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, target, DefaultRootWindow(display), 15, 15, &x, &y, &child);
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+    const Clock::time_point clicked = Clock::now();
+    XTestFakeButtonEvent(display, 3, True, CurrentTime);
+    XTestFakeButtonEvent(display, 3, False, CurrentTime);
+    XFlush(display);
+    repaints = 0;
+    last_drawn = clicked;
+    wait_until_quiet(clicked);
+    return repaints ? ms_since(clicked, last_drawn) : -1;
+}
+
 Sample Watcher::run(const Program& p, const std::string& preload)
 {
     const std::string log = "/tmp/startup_phases." + std::to_string(getpid()) + ".log";
@@ -248,6 +274,7 @@ Sample Watcher::run(const Program& p, const std::string& preload)
         }
         s.idle_ticks = cpu_ticks(pid) - ticks;
         s.idle_repaints = repaints;
+        s.click_ms = first_click_ms();
     } catch (...) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -358,6 +385,14 @@ std::string ms_text(double ms, double floor_ms)
     return out.str();
 }
 
+std::string click_text(double ms)
+{
+    if (ms < 0) return "nothing drawn";
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << ms << " ms";
+    return out.str();
+}
+
 using Results = std::vector<std::vector<Sample>>;  // per program, per round
 
 constexpr int floor_index = 1;
@@ -370,15 +405,17 @@ void print_summary(const std::vector<Program>& programs, const Results& results,
     const double floor_frame = median_of(results[floor_index], frame);
     std::cout << "Start-up, medians of " << rounds << " interleaved rounds under one X server"
               << " (ratios to the raw-toolkit floor):\n\n"
-              << "| program | window mapped | first full frame | resident memory | idle CPU ticks | idle repaints |\n"
-              << "|---|---:|---:|---:|---:|---:|\n";
+              << "| program | window mapped | first full frame | resident memory | idle CPU ticks | idle repaints"
+              << " | first click shown |\n"
+              << "|---|---:|---:|---:|---:|---:|---:|\n";
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const std::vector<Sample>& r = results[i];
         std::cout << "| " << programs[i].label << " | " << ms_text(median_of(r, mapped), floor_mapped) << " | "
                   << ms_text(median_of(r, frame), floor_frame) << " | " << std::fixed << std::setprecision(1)
                   << median_of(r, [](const Sample& s) { return s.resident_kb; }) / 1024.0 << " MB | "
                   << total_of(r, [](const Sample& s) { return s.idle_ticks; }) << " | "
-                  << total_of(r, [](const Sample& s) { return s.idle_repaints; }) << " |\n";
+                  << total_of(r, [](const Sample& s) { return s.idle_repaints; }) << " | "
+                  << click_text(median_of(r, [](const Sample& s) { return s.click_ms; })) << " |\n";
     }
     std::cout << "\nIdle CPU ticks and repaints are totals over every round, in the "
               << std::chrono::duration<double>(idle_period).count() << " s after the first frame.\n";
