@@ -8,8 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
+#include <vector>
 
 using namespace Graph_lib;
 
@@ -17,56 +23,220 @@ namespace {
 
 constexpr int area_width = 1000;
 constexpr int area_height = 700;
+constexpr int shape_count = 10'000;
 
-// One shape of the kind picked by `kind`, at a spot picked by rng: lines,
-// polylines, polygons, rectangles, circles, ellipses, arcs and text in turn.
-Shape* mixed_shape(int kind, std::mt19937& rng)
+// What to draw where: lines, polylines, polygons, rectangles, circles,
+// ellipses, arcs and text in turn, at spots picked by a fixed seed, so that
+// every run and both painters draw the same picture.
+struct Pick {
+    int kind;
+    Point p;
+};
+
+std::vector<Pick> mixed_picks()
 {
+    std::mt19937 rng{2024};
     std::uniform_int_distribution<int> x(0, area_width - 60), y(20, area_height - 60);
-    const Point p{x(rng), y(rng)};
-    switch (kind % 8) {
+    std::vector<Pick> picks;
+    for (int i = 0; i < shape_count; ++i) {
+        const int px = x(rng);
+        picks.push_back({i % 8, Point{px, y(rng)}});
+    }
+    return picks;
+}
+
+// The three points of the open polyline and of the filled triangle.
+constexpr Point chain[] = {{0, 0}, {20, 40}, {45, 5}};
+constexpr Point triangle[] = {{0, 0}, {40, 0}, {20, 35}};
+
+Point at(Point p, Point d)
+{
+    return Point{p.x + d.x, p.y + d.y};
+}
+
+// The layer's shape for a pick, in black, texts in 14-pixel Helvetica.
+Shape* layer_shape(const Pick& k)
+{
+    Shape* s = nullptr;
+    switch (k.kind) {
     case 0: {
         auto lines = new Lines;
-        lines->add(p, Point{p.x + 50, p.y + 30});
-        return lines;
+        lines->add(k.p, at(k.p, {50, 30}));
+        s = lines;
+        break;
     }
     case 1: {
-        auto chain = new Open_polyline;
-        for (Point d : {Point{0, 0}, Point{20, 40}, Point{45, 5}}) chain->add(Point{p.x + d.x, p.y + d.y});
-        return chain;
+        auto polyline = new Open_polyline;
+        for (Point d : chain) polyline->add(at(k.p, d));
+        s = polyline;
+        break;
     }
     case 2: {
-        auto triangle = new Polygon;
-        for (Point d : {Point{0, 0}, Point{40, 0}, Point{20, 35}}) triangle->add(Point{p.x + d.x, p.y + d.y});
-        triangle->set_fill_color(Color::yellow);
-        return triangle;
+        auto polygon = new Polygon;
+        for (Point d : triangle) polygon->add(at(k.p, d));
+        polygon->set_fill_color(Color::yellow);
+        s = polygon;
+        break;
     }
     case 3: {
-        auto box = new Rectangle(p, 50, 30);
+        auto box = new Rectangle(k.p, 50, 30);
         box->set_fill_color(Color::cyan);
-        return box;
+        s = box;
+        break;
     }
-    case 4: return new Circle(p, 20);
-    case 5: return new Ellipse(p, 30, 15);
-    case 6: return new Arc(p, 50, 40, 0, 270);
-    default: return new Text(p, "shape");
+    case 4: s = new Circle(k.p, 20); break;
+    case 5: s = new Ellipse(k.p, 30, 15); break;
+    case 6: s = new Arc(k.p, 50, 40, 0, 270); break;
+    default: {
+        auto text = new Text(k.p, "shape");
+        text->set_font(Graph_lib::Font::helvetica);
+        text->set_font_size(14);
+        s = text;
     }
+    }
+    s->set_color(Color::black);
+    return s;
 }
 
-// One full painting of a window holding 10 000 shapes of mixed kinds.
+// The toolkit calls that the layer makes for a pick's shape, one for one,
+// including draw()'s saving and restoring of colour and line style.
+void draw_plain(const Pick& k)
+{
+    const Point p = k.p;
+    const Fl_Color old = fl_color();
+    fl_color(FL_BLACK);
+    fl_line_style(0, 0, nullptr);
+    switch (k.kind) {
+    case 0: fl_line(p.x, p.y, p.x + 50, p.y + 30); break;
+    case 1:
+        for (int i = 1; i < 3; ++i)
+            fl_line(p.x + chain[i - 1].x, p.y + chain[i - 1].y, p.x + chain[i].x, p.y + chain[i].y);
+        break;
+    case 2:
+        fl_color(FL_YELLOW);
+        fl_begin_complex_polygon();
+        for (Point d : triangle) fl_vertex(double(p.x + d.x), double(p.y + d.y));
+        fl_end_complex_polygon();
+        fl_color(FL_BLACK);
+        for (int i = 1; i < 3; ++i)
+            fl_line(p.x + triangle[i - 1].x, p.y + triangle[i - 1].y, p.x + triangle[i].x,
+                    p.y + triangle[i].y);
+        fl_line(p.x + triangle[2].x, p.y + triangle[2].y, p.x, p.y);
+        break;
+    case 3:
+        fl_color(FL_CYAN);
+        fl_rectf(p.x, p.y, 50, 30);
+        fl_color(FL_BLACK);
+        fl_color(FL_BLACK);
+        fl_rect(p.x, p.y, 50, 30);
+        break;
+    case 4:
+        fl_color(FL_BLACK);
+        fl_arc(p.x, p.y, 40, 40, 0, 360);
+        break;
+    case 5:
+        fl_color(FL_BLACK);
+        fl_arc(p.x, p.y, 60, 30, 0, 360);
+        break;
+    case 6:
+        fl_color(FL_BLACK);
+        fl_arc(p.x, p.y, 50, 40, 0, 270);
+        break;
+    default: {
+        const Fl_Font old_font = fl_font();
+        const Fl_Fontsize old_size = fl_size();
+        fl_font(FL_HELVETICA, 14);
+        fl_draw("shape", p.x, p.y);
+        fl_font(old_font, old_size > 0 ? old_size : FL_NORMAL_SIZE);
+    }
+    }
+    fl_color(old);
+    fl_line_style(0, 0, nullptr);
+}
+
+// A bare toolkit window that paints the picks with the same calls in a loop.
+class Plain_window : public Fl_Window {
+public:
+    Plain_window(int x, const std::vector<Pick>& p)
+        : Fl_Window(x, 0, area_width, area_height, "plain loop"), picks(p)
+    {
+        end();
+        show();
+    }
+    void draw() override
+    {
+        Fl_Window::draw();
+        for (const Pick& k : picks) draw_plain(k);
+    }
+
+private:
+    const std::vector<Pick>& picks;
+};
+
+// Milliseconds of wall time and of this process's CPU time.
+struct Cost {
+    double wall = 0, cpu = 0;
+
+    Cost& operator+=(const Cost& c)
+    {
+        wall += c.wall;
+        cpu += c.cpu;
+        return *this;
+    }
+};
+
+double cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The cost of one full painting: the wall time includes the X server's work,
+// the CPU time is the program's own share, the layer's overhead included.
+Cost cost_to_paint(Fl_Window& win)
+{
+    const double cpu_start = cpu_ms();
+    const auto start = std::chrono::steady_clock::now();
+    paint_now(win);
+    const auto end = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double, std::milli>(end - start).count(), cpu_ms() - cpu_start};
+}
+
+// One full painting of a Graph_lib window holding 10 000 shapes of mixed
+// kinds, against a bare toolkit window making the same calls in a plain loop.
+// The two paint in turn, side by side, so that both meet the same server; the
+// time is the layer's, "ratio" the layer's wall time over the loop's and
+// "cpu_ratio" the same for the program's own CPU time.
 void BM_window_draw_10000_shapes(benchmark::State& state)
 {
+    const std::vector<Pick> picks = mixed_picks();
     Graph_lib::Window win{Point{0, 0}, area_width, area_height, "10 000 shapes"};
     Vector_ref<Shape> shapes;
-    std::mt19937 rng{2024};  // fixed: every run paints the same picture
-    for (int i = 0; i < 10'000; ++i) {
-        shapes.push_back(mixed_shape(i, rng));
+    for (const Pick& k : picks) {
+        shapes.push_back(layer_shape(k));
         win.attach(shapes.back());
     }
+    Plain_window plain{area_width + 20, picks};
     wait_until_shown(win);
-    for (auto _ : state) paint_now(win);
+    wait_until_shown(plain);
+    Cost layer, loop;
+    bool layer_first = true;  // alternated, so that neither always paints second
+    for (auto _ : state) {
+        const Cost before = layer_first ? Cost{} : cost_to_paint(plain);
+        const Cost once = cost_to_paint(win);
+        loop += layer_first ? cost_to_paint(plain) : before;
+        layer += once;
+        layer_first = !layer_first;
+        state.SetIterationTime(once.wall / 1000);
+    }
+    state.counters["loop_ms"] = loop.wall / state.iterations();
+    state.counters["ratio"] = layer.wall / loop.wall;
+    state.counters["cpu_ms"] = layer.cpu / state.iterations();
+    state.counters["loop_cpu_ms"] = loop.cpu / state.iterations();
+    state.counters["cpu_ratio"] = layer.cpu / loop.cpu;
 }
-BENCHMARK(BM_window_draw_10000_shapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_window_draw_10000_shapes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Builds a polygon of n points on the parabola y = x * x: convex, so every
 // point is accepted and each add tests its edge against all earlier ones.

@@ -1,22 +1,69 @@
-# Installation: the game, the graph_lib library with its headers and CMake package,
-# the desktop entry and icons, and the Debian package made from all of them.
+# Installation in two components: "game" (the game, its menu entry, icons and
+# manual page) and "dev" (graph_lib with its headers, CMake and pkg-config
+# files, the examples and the reference). cmake/Debian.cmake packs each into
+# its own Debian package.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(GRAPH_LIB_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Graph_lib)
+set(GRAPH_LIB_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/libgraph-lib-dev)
 
-install(TARGETS blastfield RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# ---- The game ----
+install(TARGETS blastfield RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
+install(FILES ${PROJECT_SOURCE_DIR}/data/blastfield.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
+install(FILES ${PROJECT_SOURCE_DIR}/data/blastfield.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT game)
+foreach(size 48 128 256)  # rendered from the SVG by data/render-icons
+  install(FILES ${PROJECT_SOURCE_DIR}/data/blastfield-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME blastfield.png COMPONENT game)
+endforeach()
 
+# Manual pages and Debian changelogs are installed compressed, as man and
+# Debian expect; -n leaves out the name and time, so the bytes are reproducible.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+# Makes <dir>/<name of source>.gz in the build tree at build time.
+function(add_gzipped_file target source dir)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${dir}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${dir}/${name}
+    COMMAND ${GZIP_PROGRAM} -9nf ${dir}/${name}
+    DEPENDS ${source} VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${dir}/${name}.gz)
+endfunction()
+configure_file(${PROJECT_SOURCE_DIR}/data/blastfield.6.in ${PROJECT_BINARY_DIR}/blastfield.6 @ONLY)
+add_gzipped_file(blastfield_manual ${PROJECT_BINARY_DIR}/blastfield.6 ${PROJECT_BINARY_DIR}/man)
+install(FILES ${PROJECT_BINARY_DIR}/man/blastfield.6.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+
+# ---- The library ----
 # graph_lib is static, so the support library it calls into ships with it,
 # under a name that cannot clash with other libraries in /usr/lib.
 set_target_properties(support PROPERTIES OUTPUT_NAME graph_lib_support)
 install(TARGETS graph_lib support EXPORT Graph_libTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 file(GLOB GRAPH_LIB_HEADERS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/Graph_lib/include/*.h)
 install(FILES ${GRAPH_LIB_HEADERS} ${PROJECT_SOURCE_DIR}/support/support.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Graph_lib)
+  ${PROJECT_BINARY_DIR}/Graph_lib/include/Version.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Graph_lib COMPONENT dev)
 
-install(EXPORT Graph_libTargets NAMESPACE Graph_lib:: DESTINATION ${GRAPH_LIB_PACKAGE_DIR})
+# The toolkit's version, read from its header: the CMake module of FLTK 1.3
+# does not report it. The package records it with the prefix.
+# The system's FLTK has its headers where the compiler looks anyway.
+get_target_property(fltk_include_dirs fltk::fltk INTERFACE_INCLUDE_DIRECTORIES)
+foreach(dir IN LISTS fltk_include_dirs CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  if(EXISTS ${dir}/FL/Enumerations.H)
+    file(STRINGS ${dir}/FL/Enumerations.H fltk_version_lines
+      REGEX "^#define FL_(MAJOR|MINOR|PATCH)_VERSION[ \t]+[0-9]+")
+    string(REGEX REPLACE "[^;]*_VERSION[ \t]+([0-9]+)[^;]*" "\\1" fltk_version_parts "${fltk_version_lines}")
+    list(JOIN fltk_version_parts "." GRAPH_LIB_FLTK_VERSION)
+    break()
+  endif()
+endforeach()
+
+install(EXPORT Graph_libTargets NAMESPACE Graph_lib::
+  DESTINATION ${GRAPH_LIB_PACKAGE_DIR} COMPONENT dev)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/Graph_libConfig.cmake.in
   ${PROJECT_BINARY_DIR}/Graph_libConfig.cmake
   INSTALL_DESTINATION ${GRAPH_LIB_PACKAGE_DIR})
@@ -25,32 +72,15 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/Graph_libConfigVersion.cm
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/Graph_libConfig.cmake
   ${PROJECT_BINARY_DIR}/Graph_libConfigVersion.cmake
-  DESTINATION ${GRAPH_LIB_PACKAGE_DIR})
+  DESTINATION ${GRAPH_LIB_PACKAGE_DIR} COMPONENT dev)
+include(${CMAKE_CURRENT_LIST_DIR}/PkgConfig.cmake)
 
-# ---- Desktop integration: menu entry and icons (PNGs rendered by data/render-icons) ----
-install(FILES ${PROJECT_SOURCE_DIR}/data/blastfield.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/data/blastfield.svg
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(size 48 128 256)
-  install(FILES ${PROJECT_SOURCE_DIR}/data/blastfield-${size}.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-    RENAME blastfield.png)
-endforeach()
+# The examples as a project of their own, built against the installed package,
+# and the reference once the docs target has made it.
+include(${CMAKE_CURRENT_LIST_DIR}/Docs.cmake)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
+  DESTINATION ${GRAPH_LIB_DOC_DIR}/examples COMPONENT dev)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/docs/html/
+  DESTINATION ${GRAPH_LIB_DOC_DIR}/html COMPONENT dev OPTIONAL)
 
-# ---- Debian package: cpack -G DEB ----
-set(CPACK_PACKAGE_NAME blastfield)
-set(CPACK_PACKAGE_VENDOR "Blastfield developers")
-set(CPACK_PACKAGE_CONTACT "Blastfield developers <blastfield@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mine-field puzzle game and the Graph_lib GUI layer")
-set(CPACK_PACKAGE_DESCRIPTION "Blastfield is a desktop mine-field puzzle game: open the tiles, flag the mines.
-The package also holds Graph_lib, the small C++ GUI and graphics layer over
-FLTK that the game is built on, as a static library with its headers and a
-CMake package, found with find_package(Graph_lib).")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The game's run-time libraries come from dpkg-shlibdeps; building against
-# the library also needs the toolkit's headers.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libfltk1.3-dev, cmake, g++")
-include(CPack)
+include(${CMAKE_CURRENT_LIST_DIR}/Debian.cmake)

@@ -2,6 +2,7 @@
 #include "GUI.h"
 #include "Window.h"
 
+#include <climits>
 #include <string>
 
 using namespace Graph_lib;
@@ -12,12 +13,12 @@ class Calculator_window : public Graph_lib::Window {
 public:
     Calculator_window()
         // 1. Make the window.
-        : Window(Point{100, 100}, 320, 160, "Calculator: whole numbers in text boxes"),
+        : Window(Point{100, 100}, 420, 160, "Calculator: x and y in text boxes, an operator, the result"),
           // 2. Make the widgets; the menu lays its buttons out side by side.
           x_box(Point{40, 20}, 100, 25, "x:"),
           y_box(Point{200, 20}, 100, 25, "y:"),
           operators(Point{40, 60}, 65, 30, Menu::horizontal, "operators"),
-          result(Point{40, 110}, 260, 25, "=")
+          result(Point{40, 110}, 360, 25, "=")
     {
         operators.attach(new Button(Point{0, 0}, 0, 0, "+", cb_apply<'+'>));
         operators.attach(new Button(Point{0, 0}, 0, 0, "-", cb_apply<'-'>));
@@ -45,16 +46,36 @@ private:
 
     void apply(char op)
     {
-        constexpr int not_a_number = -999999;  // what get_int answers for other text
-        const long long x = x_box.get_int();
-        const long long y = y_box.get_int();
-        if (x == not_a_number || y == not_a_number)
-            result.put("type a whole number (digits only) in each box");
-        else if (op == '/' && y == 0)
-            result.put("cannot divide by 0");
-        else
-            result.put(std::to_string(compute(x, op, y)));
+        const std::string problem = first_problem(op);
+        result.put(problem.empty() ? std::to_string(compute(x_box.get_int(), op, y_box.get_int()))
+                                   : problem);
     }
+
+    // What keeps x op y from being computed, or "" when nothing does.
+    std::string first_problem(char op) const
+    {
+        for (const In_box* box : {&x_box, &y_box}) {
+            const char* name = box == &x_box ? "x" : "y";
+            if (box->get_int() == not_a_number)
+                return std::string{"type a whole number in "} + name + ", digits only";
+            if (too_large(*box))
+                return std::string{name} + " is too large: at most " + std::to_string(INT_MAX);
+        }
+        if (op == '/' && y_box.get_int() == 0) return "cannot divide by 0";
+        return "";
+    }
+
+    // get_int gives INT_MAX for any number longer than an int holds; only the
+    // text tells it from INT_MAX typed as such.
+    static bool too_large(const In_box& box)
+    {
+        if (box.get_int() != INT_MAX) return false;
+        const std::string text = box.get_string();
+        const std::string digits = text.substr(0, text.find_first_not_of("0123456789"));
+        return digits.substr(digits.find_first_not_of('0')) != std::to_string(INT_MAX);
+    }
+
+    static constexpr int not_a_number = -999999;  // what get_int gives for other text
 
     static long long compute(long long x, char op, long long y)
     {

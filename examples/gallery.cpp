@@ -89,7 +89,7 @@ int main()
 
     // A picture from a JPEG or GIF file; a file that cannot be shown gets a
     // placeholder and a caption that says why.
-    Image picture(at(12, 30, 10), GALLERY_PICTURE);
+    Image picture(at(12, 30, 10), EXAMPLES_DIR "/blastfield.gif");
 
     // A panel of widgets in cells 13 and 14. Widgets make their toolkit
     // controls when they are attached to a window.

@@ -1,13 +1,18 @@
 // Fuzzes Polygon::add, line_intersect and line_segment_intersect with arbitrary points.
 //
-// Coordinates come either raw from the input or from a table of extremes
-// (INT_MIN, INT_MAX and their neighbours), so overflow-prone cases turn up
-// early. Small coordinates are also checked against an exact integer model:
-// below 2^20 the double arithmetic of the helpers is exact, so both must agree.
+// Coordinates come raw from the input, from a small range, from a table of
+// extremes (INT_MIN, INT_MAX and their neighbours) or repeat an earlier one,
+// so overflow-prone and collinear cases turn up early. Polygon::add is checked
+// over the whole int range against an exact model of its own: 128-bit
+// integer cross products, with segments solved as parametric equations rather
+// than by orientation tests. The double helpers are checked against the same
+// model where they are exact: below 2^20, and only on lines that are not
+// parallel, which they never let meet.
 #include "Lines.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +25,8 @@ using Graph_lib::Point;
 
 namespace {
 
+__extension__ typedef __int128 Wide;  // a GNU type: no ISO C++ name for it
+
 constexpr int exact_limit = 1 << 20;
 
 void fail(const char* what)
@@ -28,35 +35,56 @@ void fail(const char* what)
     std::abort();
 }
 
-int coordinate(FuzzedDataProvider& in)
-{
-    static constexpr int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
-    switch (in.ConsumeIntegralInRange(0, 2)) {
-    case 0: return in.PickValueInArray(extremes);
-    case 1: return in.ConsumeIntegralInRange(-8, 8);
-    default: return in.ConsumeIntegral<int>();
+// The coordinates read so far, for repeats.
+struct Coordinates {
+    FuzzedDataProvider& in;
+    std::array<int, 8> seen{};
+    size_t count = 0;
+
+    int next()
+    {
+        static constexpr int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
+        int c;
+        switch (in.ConsumeIntegralInRange(0, 3)) {
+        case 0: c = in.PickValueInArray(extremes); break;
+        case 1: c = in.ConsumeIntegralInRange(-8, 8); break;
+        case 2: c = count ? seen[in.ConsumeIntegralInRange<size_t>(0, count - 1)] : 0; break;
+        default: c = in.ConsumeIntegral<int>();
+        }
+        seen[count % seen.size()] = c;
+        if (count < seen.size()) ++count;
+        return c;
     }
+
+    Point point()
+    {
+        const int x = next();
+        return Point{x, next()};
+    }
+};
+
+// A vector between two points, exactly.
+struct Vec {
+    Wide x, y;
+};
+
+Vec operator-(Point a, Point b)
+{
+    return {Wide(a.x) - b.x, Wide(a.y) - b.y};
 }
 
-Point point(FuzzedDataProvider& in)
+Wide cross(Vec a, Vec b)
 {
-    int x = coordinate(in);
-    return Point{x, coordinate(in)};
+    return a.x * b.y - a.y * b.x;
 }
 
-bool small(Point p)
+Wide dot(Vec a, Vec b)
 {
-    return std::abs(static_cast<long long>(p.x)) < exact_limit &&
-           std::abs(static_cast<long long>(p.y)) < exact_limit;
-}
-
-long long diff(int a, int b)
-{
-    return static_cast<long long>(a) - b;
+    return a.x * b.x + a.y * b.y;
 }
 
 // Whether num / den lies in [0, 1], for den != 0, without dividing.
-bool in_unit_range(long long num, long long den)
+bool in_unit_range(Wide num, Wide den)
 {
     if (den < 0) {
         num = -num;
@@ -65,16 +93,34 @@ bool in_unit_range(long long num, long long den)
     return 0 <= num && num <= den;
 }
 
-// The exact counterpart of line_segment_intersect's yes/no answer.
-bool segments_meet_exactly(Point p1, Point p2, Point p3, Point p4)
+// Whether the closed segments a-b and c-d on one line share a point: the
+// parameters of c and d along a-b, scaled by |b - a|^2, overlap [0, |b - a|^2].
+bool collinear_overlap(Point a, Point b, Point c, Point d)
 {
-    long long dx12 = diff(p2.x, p1.x), dy12 = diff(p2.y, p1.y);
-    long long dx34 = diff(p4.x, p3.x), dy34 = diff(p4.y, p3.y);
-    long long dx31 = diff(p1.x, p3.x), dy31 = diff(p1.y, p3.y);
-    long long den = dx12 * dy34 - dy12 * dx34;
-    if (den == 0) return false;
-    return in_unit_range(dx34 * dy31 - dy34 * dx31, den) &&
-           in_unit_range(dx12 * dy31 - dy12 * dx31, den);
+    const Vec r = b - a;
+    const Wide length = dot(r, r);
+    if (length == 0) return dot(c - a, d - a) <= 0;  // a is a point: is it on c-d?
+    Wide tc = dot(c - a, r), td = dot(d - a, r);
+    if (tc > td) std::swap(tc, td);
+    return tc <= length && td >= 0;
+}
+
+// Whether the closed segments a-b and c-d share a point: a + t (b - a) =
+// c + s (d - c) with t and s in [0, 1], solved by Cramer's rule.
+bool segments_share_a_point(Point a, Point b, Point c, Point d)
+{
+    const Vec r = b - a, q = d - c, w = c - a;
+    const Wide den = cross(r, q);
+    if (den != 0) return in_unit_range(cross(w, q), den) && in_unit_range(cross(w, r), den);
+    if (cross(r, w) != 0 || cross(q, w) != 0) return false;  // parallel, on different lines
+    if (r.x == 0 && r.y == 0) return collinear_overlap(c, d, a, b);
+    return collinear_overlap(a, b, c, d);
+}
+
+bool small(Point p)
+{
+    return std::abs(static_cast<long long>(p.x)) < exact_limit &&
+           std::abs(static_cast<long long>(p.y)) < exact_limit;
 }
 
 bool between(int v, int a, int b)
@@ -94,48 +140,39 @@ void check_helpers(Point p1, Point p2, Point p3, Point p4)
     if (!met && !(meet == Point{12345, 54321})) fail("a miss changed the meeting point");
     if (met && !(between(meet.x, p1.x, p2.x) && between(meet.y, p1.y, p2.y)))
         fail("meeting point off the first segment");
-    if (small(p1) && small(p2) && small(p3) && small(p4) &&
-        met != segments_meet_exactly(p1, p2, p3, p4))
+    if (!(small(p1) && small(p2) && small(p3) && small(p4))) return;
+    if (parallel != (cross(p2 - p1, p4 - p3) == 0)) fail("parallel disagrees with the exact model");
+    if (parallel && met) fail("segments on parallel lines met");
+    if (!parallel && met != segments_share_a_point(p1, p2, p3, p4))
         fail("segment test disagrees with the exact model");
 }
 
-// The message Polygon::add must give for p, or "" when p is to be accepted;
-// only meaningful when every coordinate is small.
+// The message Polygon::add must give for p, or "" when p is to be accepted.
 std::string expected_refusal(const Graph_lib::Polygon& poly, Point p)
 {
-    int n = poly.number_of_points();
+    const int n = poly.number_of_points();
     if (n < 2) return "";
-    Point last = poly.point(n - 1), before = poly.point(n - 2);
+    const Point last = poly.point(n - 1), before = poly.point(n - 2);
     if (p == last) return "polygon point equal to previous point";
-    long long cross = diff(p.x, last.x) * diff(last.y, before.y) -
-                      diff(p.y, last.y) * diff(last.x, before.x);
-    if (cross == 0) return "two polygon points lie in a straight line";
+    if (cross(last - before, p - last) == 0) return "two polygon points lie in a straight line";
     for (int i = 1; i < n - 1; ++i)
-        if (segments_meet_exactly(last, p, poly.point(i - 1), poly.point(i)))
+        if (segments_share_a_point(last, p, poly.point(i - 1), poly.point(i)))
             return "intersect in polygon";
     return "";
 }
 
-bool known_refusal(const std::string& message)
+void check_add(Graph_lib::Polygon& poly, Point p)
 {
-    return message == "polygon point equal to previous point" ||
-           message == "two polygon points lie in a straight line" ||
-           message == "intersect in polygon";
-}
-
-void check_add(Graph_lib::Polygon& poly, Point p, bool all_small)
-{
-    int before = poly.number_of_points();
-    std::string expected = all_small ? expected_refusal(poly, p) : "";
+    const int before = poly.number_of_points();
+    const std::string expected = expected_refusal(poly, p);
     try {
         poly.add(p);
     } catch (const std::runtime_error& e) {
-        if (!known_refusal(e.what())) fail("unknown refusal");
         if (poly.number_of_points() != before) fail("a refused point changed the polygon");
-        if (all_small && expected != e.what()) fail("refusal disagrees with the exact model");
+        if (expected != e.what()) fail("refusal disagrees with the exact model");
         return;
     }
-    if (all_small && !expected.empty()) fail("accepted a point the exact model refuses");
+    if (!expected.empty()) fail("accepted a point the exact model refuses");
     if (poly.number_of_points() != before + 1 || !(poly.point(before) == p))
         fail("accepted point not appended");
 }
@@ -145,14 +182,11 @@ void check_add(Graph_lib::Polygon& poly, Point p, bool all_small)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider in(data, size);
-    check_helpers(point(in), point(in), point(in), point(in));
+    Coordinates coordinates{in};
+    check_helpers(coordinates.point(), coordinates.point(), coordinates.point(),
+                  coordinates.point());
 
     Graph_lib::Polygon poly;
-    bool all_small = true;
-    for (int i = 0; i < 64 && in.remaining_bytes() > 0; ++i) {
-        Point p = point(in);
-        all_small = all_small && small(p);
-        check_add(poly, p, all_small);
-    }
+    for (int i = 0; i < 64 && in.remaining_bytes() > 0; ++i) check_add(poly, coordinates.point());
     return 0;
 }

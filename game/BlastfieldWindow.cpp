@@ -2,30 +2,86 @@
 #include "BlastfieldWindow.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 
 #include <iostream>
+#include <limits>
 
 using namespace Graph_lib;
 
 namespace {
 
-// Checked before the base window exists, so a bad board never shows a window.
-int checked_width(int width, int height, int mines)
+// The board's size in pixels, checked before the base window exists, so a bad
+// board never shows a window. Pixel coordinates reach one tile past the board
+// (an edge tile's neighbour points), and tile indices and counts reach
+// width x height: all are ints.
+Point board_pixels(int width, int height, int mines)
 {
+    constexpr long long int_max = std::numeric_limits<int>::max();
     if (width < 1 || height < 1) error("BlastfieldWindow: width and height must be at least 1");
-    if (static_cast<long long>(mines) > static_cast<long long>(width) * height)
-        error("BlastfieldWindow: more mines than tiles");
-    return width;
+    if ((width + 1LL) * cellSize > int_max || (height + 1LL) * cellSize > int_max)
+        error("BlastfieldWindow: too many columns or rows to measure the board in pixels");
+    const long long tiles = static_cast<long long>(width) * height;
+    if (tiles > int_max) error("BlastfieldWindow: more tiles than an int can count");
+    if (mines > tiles) error("BlastfieldWindow: more mines than tiles");
+    return Point{width * cellSize, height * cellSize};
 }
 
 constexpr const char* losing_message =
     "Du tapte! Du suger!\n\n\n\nNesten like mye som jeg gj\xC3\xB8r p\xC3\xA5 grafikk...";
 
+// Whether xy lies on the toolkit button that fired. When the move onto
+// another tile and the release reach the toolkit together, as in a quick
+// flick, the pressed button fires with the pointer already elsewhere. A
+// direct call that names no button is taken at its point.
+bool on_firing_button(const void* button, Point xy)
+{
+    if (!button) return true;
+    const auto& b = *static_cast<const Fl_Widget*>(button);
+    return b.x() <= xy.x && xy.x < b.x() + b.w() && b.y() <= xy.y && xy.y < b.y() + b.h();
+}
+
+// ---- Keeping the keyboard off the tiles ----
+// A click leaves the keyboard focus on its tile. Space on a focused toolkit
+// button presses it in for a moment, lets it pop up (an opened tile too) and
+// fires its callback as if clicked; arrows and Tab move the focus box from
+// tile to tile. The toolkit sends keys to the focus before any window sees
+// them, so the game drops them where all events enter. Escape is let through:
+// it still closes the window.
+
+Fl_Event_Dispatch& earlier_dispatch()
+{
+    static Fl_Event_Dispatch earlier = nullptr;
+    return earlier;
+}
+
+bool focus_on_a_tile()
+{
+    Fl_Widget* focus = Fl::focus();
+    return focus && !focus->as_window() && dynamic_cast<BlastfieldWindow*>(focus->window());
+}
+
+int drop_keys_on_tiles(int event, Fl_Window* window)
+{
+    if (event == FL_KEYBOARD && Fl::event_key() != FL_Escape && focus_on_a_tile()) return 1;
+    const Fl_Event_Dispatch earlier = earlier_dispatch();
+    return earlier ? earlier(event, window) : Fl::handle_(event, window);
+}
+
+void keep_keyboard_off_tiles()
+{
+    if (Fl::event_dispatch() == drop_keys_on_tiles) return;
+    earlier_dispatch() = Fl::event_dispatch();
+    Fl::event_dispatch(drop_keys_on_tiles);
+}
+
 }  // namespace
 
 BlastfieldWindow::BlastfieldWindow(Point xy, int width, int height, int mines,
                                    const std::string& title)
-    : Window(xy, checked_width(width, height, mines) * cellSize, height * cellSize, title),
+    // Checked once for each argument, as their order is unspecified; each
+    // call makes the same checks in the same order.
+    : Window(xy, board_pixels(width, height, mines).x, board_pixels(width, height, mines).y, title),
       width(width), height(height), mines(mines)
 {
     for (int r = 0; r < height; ++r) {
@@ -37,6 +93,7 @@ BlastfieldWindow::BlastfieldWindow(Point xy, int width, int height, int mines,
     placeMines();
     resizable(nullptr);
     size_range(x_max(), y_max(), x_max(), y_max());
+    keep_keyboard_off_tiles();
 }
 
 BlastfieldWindow::~BlastfieldWindow() = default;
@@ -93,37 +150,54 @@ int BlastfieldWindow::countMines(Vector<Point> points) const
     return count;
 }
 
-void BlastfieldWindow::cb_click(void*, void* window)
+void BlastfieldWindow::cb_click(void* button, void* window)
 {
     Point xy{Fl::event_x(), Fl::event_y()};
-    int button = Fl::event_button();
+    int mouse = Fl::event_button();
     auto& win = reference_to<BlastfieldWindow>(window);
-    if (!win.inRange(xy)) return;
-    if (button == FL_RIGHT_MOUSE)
+    if (!win.inRange(xy) || !on_firing_button(button, xy)) return;
+    if (mouse == FL_RIGHT_MOUSE)
         win.flagTile(xy);
-    else if (button == FL_LEFT_MOUSE)
+    else if (mouse == FL_LEFT_MOUSE)
         win.openTile(xy);
     win.flush();
 }
 
+// Depth first, exactly as a call per neighbour would go, but on a list of its
+// own: the call stack would need a frame for every tile of the area. The
+// neighbours go on last to first, so the first one's area is opened first; a
+// tile is checked again when taken, as an earlier area may have opened it.
 void BlastfieldWindow::openTile(Point xy)
 {
+    Vector<Point> pending{xy};
+    while (!pending.empty()) {
+        const Point p = pending.back();
+        pending.pop_back();
+        if (!openOne(p)) continue;
+        const Vector<Point> next = adjacentPoints(p);
+        for (auto q = next.rbegin(); q != next.rend(); ++q)
+            if (at(*q).getState() == Cell::closed) pending.push_back(*q);
+    }
+}
+
+bool BlastfieldWindow::openOne(Point xy)
+{
     Tile& t = at(xy);
-    if (t.getState() != Cell::closed) return;
+    if (t.getState() != Cell::closed) return false;
     if (t.get_isMine()) {
-        std::cout << losing_message;
+        std::cout << losing_message << std::flush;
         t.open();
-        return;
+        return false;
     }
     ++openedTiles;
     check_win();
     int n = countMines(adjacentPoints(xy));
     if (n > 0) {
         t.open(n);
-        return;
+        return false;
     }
     t.open();
-    for (Point p : adjacentPoints(xy)) openTile(p);
+    return true;
 }
 
 void BlastfieldWindow::flagTile(Point xy)

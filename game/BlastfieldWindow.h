@@ -15,8 +15,13 @@ constexpr int cellSize = 30;
 // mined at random. Left click opens a tile (an area without mined neighbours
 // opens by itself), right click toggles a flag; losing and winning are told on
 // standard output and the board stays live. Throws std::runtime_error, before
-// any window is shown, when width or height is below 1 or there are more mines
-// than tiles. Owns its tiles; not copyable.
+// any window is shown, when width or height is below 1, when the board's
+// pixels (one tile beyond it included) or its tile count would not fit an
+// int, or when there are more mines than tiles. Owns its tiles; not copyable.
+// The first one built installs a toolkit event dispatch for the process that
+// drops every key but Escape pressed while one of its tiles has the keyboard
+// focus (see Tile), and hands every other event on, to any dispatch
+// installed before it.
 class BlastfieldWindow : public Graph_lib::Window {
 public:
     BlastfieldWindow(Graph_lib::Point xy, int width, int height, int mines,
@@ -38,10 +43,13 @@ public:
     // How many of the points lie on a mined tile.
     int countMines(Vector<Graph_lib::Point> points) const;
 
-    // The click handler of every tile; the user data is the window.
+    // The click handler of every tile; the user data is the window. A click
+    // counts only where the pointer lies on the button that fired; a null
+    // button (a direct call) is not checked.
     static void cb_click(void* button, void* window);
 
-    // Opens the tile under xy and, depth first, the area around it.
+    // Opens the tile under xy and, depth first, the area around it. The
+    // area may be as large as the board: it is not opened by recursion.
     void openTile(Graph_lib::Point xy);
     // Toggles the flag on the tile under xy.
     void flagTile(Graph_lib::Point xy);
@@ -62,6 +70,10 @@ private:
     Graph_lib::Vector_ref<Tile> tiles;
 
     void placeMines();
+    // Opens the tile under xy alone, if closed, writing the losing message
+    // or counting it toward the win; true when it opened blank, so that its
+    // neighbours are opened next.
+    bool openOne(Graph_lib::Point xy);
     // The index in `tiles` of the tile under xy; unchecked.
     int tileIndex(Graph_lib::Point xy) const;
 };

@@ -202,6 +202,10 @@ TEST(BoardChecks, BadSizesAndTooManyMinesThrowBeforeAnyWindowShows)
         {"no columns", 0, 4, 0},  {"no rows", 7, 0, 0},           {"negative width", -3, 4, 0},
         {"negative height", 7, -1, 0}, {"one mine too many", 7, 4, 29},
         {"two mines on one tile", 1, 1, 2},
+        {"too wide to measure in pixels", 71582789, 1, 0},
+        {"too tall to measure in pixels", 1, 71582789, 0},
+        {"one tile short of too wide", 71582788, 1, 0},
+        {"more tiles than an int counts", 46341, 46341, 0},
     };
     ASSERT_EQ(Fl::first_window(), nullptr);
     for (const Case& c : cases) {

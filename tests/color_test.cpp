@@ -1,8 +1,14 @@
-// Tests of the colour value: its constructors, fields and named toolkit indices.
+// Tests of the colour value: its constructors, fields, and the index the toolkit gets.
 #include <gtest/gtest.h>
 
 #include "Color.h"
+#include "Shape.h"
 #include "printers.h"
+#include "recording_driver.h"
+
+#include <FL/fl_draw.H>
+
+#include <string>
 
 namespace {
 
@@ -44,27 +50,31 @@ TEST(Color, SetVisibilityKeepsTheIndex)
     EXPECT_EQ(colour, Color(140));
 }
 
-TEST(Color, NamedColoursAreTheToolkitIndices)
+// Whatever the index, the toolkit is asked for exactly that colour: toolkit
+// RGB colours lie above INT_MAX, and come through the int as they went in.
+TEST(Color, TheIndexReachesTheToolkitUnchanged)
 {
     struct Case {
         const char* name;
-        Color::Color_type named;
-        int index;
+        Color colour;
+        Fl_Color drawn;
     };
     const Case cases[] = {
-        {"red", Color::red, 88},
-        {"blue", Color::blue, 216},
-        {"dark_red", Color::dark_red, 72},
-        {"dark_green", Color::dark_green, 60},
-        {"dark_yellow", Color::dark_yellow, 76},
-        {"dark_blue", Color::dark_blue, 136},
-        {"dark_magenta", Color::dark_magenta, 152},
-        {"dark_cyan", Color::dark_cyan, 140},
+        {"named", Color::dark_magenta, FL_DARK_MAGENTA},
+        {"a raw index", Color(255), 255},
+        {"an RGB colour", Color(static_cast<int>(fl_rgb_color(200, 10, 30))),
+         fl_rgb_color(200, 10, 30)},
+        {"white, the largest RGB colour", Color(static_cast<int>(fl_rgb_color(255, 255, 255))),
+         fl_rgb_color(255, 255, 255)},
+        {"invisible", Color(Color::dark_red, Color::invisible), FL_DARK_RED},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Color(c.named).as_int(), c.index);
-        EXPECT_EQ(Color(c.named), Color(c.index));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Graph_lib::Shape s;
+        s.set_color(k.colour);
+        Recording_driver rec;
+        s.draw();
+        EXPECT_EQ(rec.calls().front(), "color " + std::to_string(k.drawn));
     }
 }
 

@@ -4,9 +4,12 @@
 
 #include "Curves.h"
 #include "drawing_colors.h"
+#include "error_message.h"
 #include "printers.h"
 #include "recording_driver.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,48 @@ TEST(Ellipse, BoxIsTwiceTheSemiAxes)
     EXPECT_EQ(Ellipse({0, 0}, 40, 20).center(), Point(40, 20));
 }
 
+// Twice a radius or semi-axis, and twice it less one, must fit an int.
+TEST(Circle_and_Ellipse, SizesWhoseBoxesLeaveIntAreRefused)
+{
+    const char* const circle = "circle radius out of range";
+    const char* const ellipse = "ellipse axis out of range";
+    struct Case {
+        const char* name;
+        int size;
+        const char* circle_message;
+        const char* ellipse_message;
+    };
+    const Case cases[] = {
+        {"largest", max_semi_axis, "", ""},
+        {"most negative", -max_semi_axis, "", ""},
+        {"one past the largest", max_semi_axis + 1, circle, ellipse},
+        {"one past the most negative", -max_semi_axis - 1, circle, ellipse},
+        {"int max", INT_MAX, circle, ellipse},
+        {"int min", INT_MIN, circle, ellipse},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(error_of([&] { Circle({0, 0}, k.size); }), k.circle_message);
+        EXPECT_EQ(error_of([&] { Circle({0, 0}, 1).set_radius(k.size); }), k.circle_message);
+        EXPECT_EQ(error_of([&] { Ellipse({0, 0}, k.size, 1); }), k.ellipse_message);
+        EXPECT_EQ(error_of([&] { Ellipse({0, 0}, 1, k.size); }), k.ellipse_message);
+    }
+    Circle largest({0, 0}, max_semi_axis);
+    EXPECT_EQ(drawing(largest, {"", ink, paint, {}}),
+              (Calls{"color 216", "pie 0 0 2147483645 2147483645 0 360", "color 88", "color 88",
+                     "arc 0 0 2147483646 2147483646 0 360"}));
+    Ellipse most_negative({0, 0}, -max_semi_axis, -max_semi_axis);
+    EXPECT_EQ(drawing(most_negative, {"", hidden_ink, paint, {}}),
+              (Calls{"color 216", "pie 0 0 -2147483647 -2147483647 0 360", "color 60"}));
+}
+
+TEST(Circle_and_Ellipse, CentresStopAtTheIntLimits)
+{
+    EXPECT_EQ(Circle({INT_MAX - 5, INT_MIN}, 100).center(), Point(INT_MAX, INT_MIN + 100));
+    EXPECT_EQ(Circle({INT_MIN, 0}, -max_semi_axis).center(), Point(INT_MIN, -max_semi_axis));
+    EXPECT_EQ(Ellipse({0, INT_MAX}, 40, 20).center(), Point(40, INT_MAX));
+}
+
 TEST(Arc, DrawsBetweenItsAnglesAndIsNeverFilled)
 {
     const Case cases[] = {
@@ -124,6 +169,49 @@ TEST(Text, DrawsInItsOwnFontAndRestoresTheToolkits)
                                   "font 0 20", "color 216", "line_style 0 0"}));
     EXPECT_EQ(fl_font(), FL_HELVETICA);
     EXPECT_EQ(fl_size(), 20);
+}
+
+// Until some text sets a font the toolkit reports size 0; putting that back
+// made the marks and texts drawn afterwards invisible.
+TEST(Text, RestoresTheDefaultSizeWhereTheToolkitHadNone)
+{
+    Recording_driver rec;
+    fl_font(FL_TIMES, 18);
+    Text t({10, 20}, "hello");
+    fl_font(FL_HELVETICA, 0);
+    rec.clear();
+
+    t.draw_lines();
+
+    EXPECT_EQ(rec.calls(), (Calls{"font 8 18", "text \"hello\" 10 20", "font 0 14"}));
+}
+
+// The toolkit ends the program on sizes from 65536 and draws sizes below 1
+// differently from version to version.
+TEST(Text, SizesStayWithinOneAndTheMaximum)
+{
+    struct Case {
+        const char* name;
+        int asked, kept;
+    };
+    const Case cases[] = {
+        {"huge", 100'000, Text::max_font_size}, {"the maximum", Text::max_font_size, 1024},
+        {"int max", INT_MAX, 1024},              {"one", 1, 1},
+        {"zero", 0, 1},                           {"negative", -5, 1},
+    };
+    Recording_driver rec;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Text set({0, 10}, "x");
+        set.set_font_size(k.asked);
+        EXPECT_EQ(set.font_size(), k.kept);
+        fl_font(FL_HELVETICA, k.asked);
+        const Text made({0, 10}, "x");
+        EXPECT_EQ(made.font_size(), std::max(k.kept, 14));
+        rec.clear();
+        set.draw_lines();
+        EXPECT_EQ(rec.calls_of({"font"}).front(), "font 0 " + std::to_string(k.kept));
+    }
 }
 
 TEST(Text, LabelIsACopyAndSetLabelShowsAtTheNextDrawing)

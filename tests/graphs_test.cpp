@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "Graphs.h"
+#include "error_message.h"
 #include "printers.h"
 #include "recording_driver.h"
 
+#include <climits>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,18 +24,6 @@ constexpr int int_min = std::numeric_limits<int>::min();
 
 static_assert(!std::is_copy_constructible_v<Axis>);
 static_assert(!std::is_copy_constructible_v<Function>);
-
-// The message of the runtime error that make() raises, or "" when none.
-template <class Make>
-std::string error_of(Make make)
-{
-    try {
-        make();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // The lines and texts an axis draws.
 Calls geometry(const Axis& a)
@@ -188,6 +177,17 @@ TEST(Axis, MovesLineNotchesAndLabelAlike)
     EXPECT_EQ(a.notches().number_of_points(), 4);
 }
 
+TEST(Axis, MovesStopAtTheIntLimits)
+{
+    Axis a(Axis::x, {0, 100}, 100, 2, "t");
+    a.move(INT_MAX, INT_MIN);
+    const Calls expected = {"line 2147483647 -2147483548 2147483647 -2147483548",
+                            "line 2147483647 -2147483548 2147483647 -2147483553",
+                            "line 2147483647 -2147483548 2147483647 -2147483553",
+                            "text \"t\" 2147483647 -2147483528"};
+    EXPECT_EQ(geometry(a), expected);
+}
+
 // ---- Function ----
 
 double identity(double x)
@@ -254,6 +254,10 @@ TEST(Function, SamplesOnceAtAddedUpArgumentsAndTruncates)
         {"arguments left of 0 lie left of the origin", identity, -0.99, 2, {10, 20}, 2, 1, 1,
          {{10, 20}, {10, 20}}},
         {"one point", identity, -2, 2, {10, 20}, 1, 10, 1, {{-10, 22}}},
+        // The ninth argument, 0.1 added up eight times, lies just below 0.8;
+        // 0 + 8 * 0.1 would be 0.8 itself.
+        {"the step is added up, not multiplied", identity, 0, 1, {0, 0}, 10, 10, 0,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {7, 0}, {9, 0}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

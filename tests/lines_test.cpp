@@ -4,10 +4,11 @@
 
 #include "Lines.h"
 #include "drawing_colors.h"
+#include "error_message.h"
 #include "printers.h"
 #include "recording_driver.h"
 
-#include <stdexcept>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -38,18 +39,6 @@ Calls drawing(const Case& k, Args... args)
     Recording_driver rec;
     s.draw_lines();
     return rec.calls();
-}
-
-// The message of the runtime error that f raises; "" when it raises none.
-template <class F>
-std::string error_of(F f)
-{
-    try {
-        f();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
 }
 
 const std::vector<Point> triangle{{0, 0}, {100, 0}, {100, 100}};
@@ -134,6 +123,11 @@ TEST(Polygon, AcceptsSimpleChains)
         {"square", {{0, 0}, {100, 0}, {100, 100}, {0, 100}}},
         {"closing edge is not tested", {{0, 0}, {100, 0}, {100, 100}, {200, 50}}},
         {"second point equal to the first", {{0, 0}, {0, 0}}},
+        // Its edges' cross product is -1: rounded to double it looked like 0.
+        {"nearly straight at large coordinates",
+         {{-1836311903, -1134903170}, {0, 0}, {1134903170, 701408733}}},
+        {"corners at the int limits",
+         {{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}}},
     };
     for (const Accepted& k : cases) {
         SCOPED_TRACE(k.name);
@@ -148,6 +142,11 @@ TEST(Polygon, RefusesABadPointAndStaysUnchanged)
     const char* const equal = "polygon point equal to previous point";
     const char* const straight = "two polygon points lie in a straight line";
     const char* const crossing = "intersect in polygon";
+    // Its last edge runs back along y = 0, towards the first edge.
+    const std::vector<Point> hook{{0, 0}, {100, 0}, {100, 100}, {-50, 100}, {-50, 0}};
+    // Earlier edges: (0, 0)-(100, 0), the middle (100, 0)-(100, 100), the
+    // last earlier (100, 100)-(50, 100); the previous edge ends at (50, 20).
+    const std::vector<Point> spiral{{0, 0}, {100, 0}, {100, 100}, {50, 100}, {50, 20}};
     struct Refused {
         const char* name;
         std::vector<Point> before;
@@ -163,6 +162,15 @@ TEST(Polygon, RefusesABadPointAndStaysUnchanged)
         {"crosses the first edge", triangle, {50, -50}, crossing},
         {"touches the first edge", triangle, {50, 0}, crossing},
         {"returns to the start", triangle, {0, 0}, crossing},
+        {"overlaps the first edge on its line", hook, {50, 0}, crossing},
+        {"meets the first edge end to end on its line", hook, {0, 0}, crossing},
+        {"crosses a middle edge", spiral, {150, 50}, crossing},
+        {"touches a middle edge", spiral, {100, 60}, crossing},
+        {"crosses the last earlier edge", spiral, {75, 150}, crossing},
+        {"touches the last earlier edge", spiral, {75, 100}, crossing},
+        {"straight at the int limits", {{INT_MIN, INT_MIN}, {0, 0}}, {INT_MAX, INT_MAX}, straight},
+        {"turns back over the previous edge at the int limits",
+         {{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}}, {INT_MIN, INT_MAX}, straight},
     };
     for (const Refused& k : cases) {
         SCOPED_TRACE(k.name);
@@ -226,6 +234,28 @@ TEST(Rectangle, TwoCornersGiveTheSize)
     EXPECT_EQ(r.height(), 40);
 }
 
+TEST(Rectangle, CornersTooFarApartAreRefused)
+{
+    struct Case {
+        const char* name;
+        Point a, b;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"width beyond int", {INT_MIN, 0}, {INT_MAX, 10}, "rectangle size out of range"},
+        {"height beyond int", {0, 1}, {10, INT_MIN}, "rectangle size out of range"},
+        {"the widest that fits", {-1, 0}, {INT_MAX - 1, 10}, ""},
+        {"the most negative that fits", {INT_MAX, INT_MAX}, {-1, -1}, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(error_of([&] { Rectangle(k.a, k.b); }), k.message);
+    }
+    const Rectangle widest{Point{-1, 0}, Point{INT_MAX - 1, 10}};
+    EXPECT_EQ(widest.width(), INT_MAX);
+    EXPECT_EQ(Rectangle(Point{INT_MAX, INT_MAX}, Point{-1, -1}).height(), INT_MIN);
+}
+
 TEST(Marked_polyline, MarksCycleAndAreDrawnWhateverTheLineColour)
 {
     const std::vector<Point> five{{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}};
@@ -250,6 +280,10 @@ TEST(Marked_polyline, MarksCycleAndAreDrawnWhateverTheLineColour)
           joined(triangle_fill, {"color 60", "text \"o\" -4 4", "text \"o\" 96 4",
                                  "text \"o\" 96 104"})}},
         {"empty marks become a star", "", {"", {{10, 20}}, ink, no_paint, {"text \"*\" 6 24"}}},
+        {"offsets stop at the int limits",
+         "m",
+         {"", {{INT_MIN + 1, INT_MAX - 1}, {INT_MAX, INT_MIN}}, hidden_ink, no_paint,
+          {"text \"m\" -2147483648 2147483647", "text \"m\" 2147483643 -2147483644"}}},
     };
     for (const Marked& k : cases) {
         SCOPED_TRACE(k.name);

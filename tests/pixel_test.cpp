@@ -15,6 +15,7 @@ namespace {
 using Graph_lib::Circle;
 using Graph_lib::Color;
 using Graph_lib::Lines;
+using Graph_lib::Marked_polyline;
 using Graph_lib::Point;
 using Graph_lib::Rectangle;
 using Graph_lib::Shape;
@@ -119,6 +120,41 @@ TEST_F(Pixel_checks, TextInksOnlyWhereItIsDrawn)
     EXPECT_GT(count(picture, 20, 108, 50, 24, is_ink), 30);
     EXPECT_EQ(count(picture, 80, 100, 120, 50, is_ink), 0);
     EXPECT_EQ(count(picture, 0, 0, 200, 100, is_ink), 0);
+}
+
+// The toolkit reports size 0 until some text sets a font; a text that put
+// that back made every later mark invisible.
+TEST_F(Pixel_checks, MarksAfterATextAreInked)
+{
+    Text t{Point{20, 30}, "Ink"};
+    Marked_polyline marks{"x"};
+    for (Point p : {Point{40, 100}, Point{100, 100}, Point{160, 100}}) marks.add(p);
+    paint(t, Color::black, Color::invisible);
+    // Marks are drawn in an invisible line colour too, without the segments.
+    paint(marks, Color(Color::black, Color::invisible), Color::invisible);
+    win.attach(t);
+    win.attach(marks);
+    for (int painting = 1; painting <= 2; ++painting) {
+        SCOPED_TRACE(painting);
+        const Pixels picture(win);
+        for (int x : {40, 100, 160}) {
+            SCOPED_TRACE(x);
+            EXPECT_GT(count(picture, x - 8, 92, 16, 16, is_ink), 8);
+        }
+    }
+}
+
+// The toolkit cannot load a font of size 100 000 and ends the program; the
+// text keeps to the largest size it draws.
+TEST_F(Pixel_checks, HugeTextIsDrawnAtTheLargestSize)
+{
+    Text t{Point{0, 140}, "I"};
+    t.set_font_size(100'000);
+    paint(t, Color::black, Color::invisible);
+    win.attach(t);
+    const Pixels picture(win);
+    EXPECT_EQ(t.font_size(), Text::max_font_size);
+    EXPECT_GT(count(picture, 0, 0, 200, 150, is_ink), 1000);
 }
 
 TEST_F(Pixel_checks, PutOnTopBringsTheSentinelBackOver)

@@ -1,8 +1,11 @@
-// Plays the game in this process with real mouse clicks through X: a loss, a win, ignored clicks.
+// Plays the game with real input through X: in this process (a loss, a win, ignored clicks, flicks,
+// keys), and as the shipped program, whose output must survive its being killed.
 // GoogleTest first: the toolkit's X11 headers define None and Bool as macros.
 #include <gtest/gtest.h>
 
 #include "BlastfieldWindow.h"
+#include "game_process.h"
+#include "pixels.h"
 #include "printers.h"
 #include "x_input.h"
 
@@ -10,13 +13,18 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 
+#include <chrono>
+#include <csignal>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 using Graph_lib::Point;
+using namespace std::chrono_literals;
 
 const std::string losing =
     "Du tapte! Du suger!\n\n\n\nNesten like mye som jeg gj\xC3\xB8r p\xC3\xA5 grafikk...";
@@ -48,9 +56,13 @@ struct Play : ::testing::Test {
 
     Tile& tile(Point cell) { return tile(cell.x, cell.y); }
     Tile& tile(int c, int r) { return win.at(centre(c, r)); }
+    Fl_Button& button(Point cell)
+    {
+        return *static_cast<Fl_Button*>(win.child(cell.y * 10 + cell.x));
+    }
     std::string label(Point cell)
     {
-        const char* text = win.child(cell.y * 10 + cell.x)->label();
+        const char* text = button(cell).label();
         return text ? text : "";
     }
     void click(Point cell, int button) { x_input::click(win, centre(cell.x, cell.y), button); }
@@ -61,6 +73,13 @@ struct Play : ::testing::Test {
         std::string s;
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 10; ++c) s += static_cast<char>('0' + static_cast<int>(tile(c, r).getState()));
+        return s;
+    }
+    // Each tile's button value, row by row: '1' pressed in, '0' raised.
+    std::string values()
+    {
+        std::string s;
+        for (int k = 0; k < 100; ++k) s += button(Point{k % 10, k / 10}).value() ? '1' : '0';
         return s;
     }
     std::string layout() const
@@ -80,7 +99,7 @@ TEST_F(Play, ClickingAMineLoses)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), losing);
     EXPECT_EQ(tile(mines[0]).getState(), Cell::open);
     EXPECT_EQ(label(mines[0]), "X");
-    EXPECT_EQ(static_cast<Fl_Button*>(win.child(mines[0].y * 10 + mines[0].x))->value(), 1);
+    EXPECT_EQ(button(mines[0]).value(), 1);
     std::string expected(100, '0');
     expected[mines[0].y * 10 + mines[0].x] = '1';
     EXPECT_EQ(states(), expected);
@@ -115,6 +134,119 @@ TEST_F(Play, RightClickTogglesAFlagAndMiddleClickDoesNothing)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(win.getFlaggedTiles(), 0);
     EXPECT_EQ(win.getOpenedTiles(), 0);
+}
+
+// The move to another tile and the release reach the toolkit together, as in
+// a quick flick: the pressed tile's button fires while the pointer is over the
+// other tile. Neither tile may change.
+TEST_F(Play, AFlickFromOneTileOntoAnotherChangesNothing)
+{
+    SCOPED_TRACE(layout());
+    struct Case {
+        const char* name;
+        Point from;
+        Point to;
+        int button;
+    };
+    const Case cases[] = {
+        {"left, from a safe tile onto a mine", safe[0], mines[0], left_button},
+        {"left, from a mine onto a safe tile", mines[0], safe[0], left_button},
+        {"right, from one tile onto another", safe[0], safe[1], right_button},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStdout();
+        x_input::flick(win, centre(c.from.x, c.from.y), centre(c.to.x, c.to.y), c.button);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(states(), std::string(100, '0'));
+        EXPECT_EQ(values(), std::string(100, '0'));
+    }
+    EXPECT_EQ(win.getFlaggedTiles(), 0);
+    EXPECT_EQ(win.getOpenedTiles(), 0);
+
+    // A flick that stays on its tile is a click.
+    const Point corner{safe[0].x * cellSize, safe[0].y * cellSize};
+    x_input::flick(win, centre(safe[0].x, safe[0].y), Point{corner.x + 1, corner.y + 28},
+                   right_button);
+    EXPECT_EQ(tile(safe[0]).getState(), Cell::flagged);
+}
+
+bool same_picture(const Pixels& a, const Pixels& b)
+{
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.at(x, y) != b.at(x, y)) return false;
+    return true;
+}
+
+// A click leaves the keyboard focus on its tile. Space on a focused toolkit
+// button presses it from the keyboard, and arrows and Tab move the focus. On
+// a tile no key may change anything: not its look (not even for a moment),
+// state, counters, output, or where the focus is.
+TEST_F(Play, KeysOnTheFocusedTileChangeNothing)
+{
+    SCOPED_TRACE(layout());
+    struct State {
+        const char* name;
+        int button;  // the click that focuses the tile and sets its state
+        Cell state;
+    };
+    // The tile opened last, so that its flood fill cannot open the others.
+    const State states_to_try[] = {
+        {"closed", middle_button, Cell::closed},
+        {"flagged", right_button, Cell::flagged},
+        {"opened", left_button, Cell::open},
+    };
+    struct Key {
+        const char* name;
+        int key;
+    };
+    const Key keys[] = {{"space", ' '}, {"right", FL_Right}, {"down", FL_Down},
+                        {"tab", FL_Tab}, {"enter", FL_Enter}, {"x", 'x'}};
+    for (size_t i = 0; i < std::size(states_to_try); ++i) {
+        const State& s = states_to_try[i];
+        SCOPED_TRACE(s.name);
+        const Point cell = safe[i];
+        click(cell, s.button);
+        ASSERT_EQ(tile(cell).getState(), s.state);
+        EXPECT_EQ(Fl::focus(), &button(cell));
+        const std::string before_states = states();
+        const std::string before_values = values();
+        const Pixels before_look{win};
+        const int flagged = win.getFlaggedTiles();
+        const int opened = win.getOpenedTiles();
+
+        for (const Key& k : keys) {
+            SCOPED_TRACE(k.name);
+            testing::internal::CaptureStdout();
+            x_input::press_key(win, k.key);
+            // Within the moment a key press keeps a toolkit button pressed in.
+            const std::string values_after_key = values();
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+            EXPECT_EQ(values_after_key, before_values);
+        }
+        x_input::pump(200ms);
+        EXPECT_EQ(values(), before_values);
+        EXPECT_EQ(states(), before_states);
+        EXPECT_EQ(Fl::focus(), &button(cell));
+        EXPECT_TRUE(same_picture(Pixels{win}, before_look));
+        EXPECT_EQ(win.getFlaggedTiles(), flagged);
+        EXPECT_EQ(win.getOpenedTiles(), opened);
+    }
+    // The opened tile still takes clicks, and stays pressed in.
+    click(safe[2], left_button);
+    EXPECT_EQ(button(safe[2]).value(), 1);
+    click(safe[0], left_button);
+    EXPECT_EQ(tile(safe[0]).getState(), Cell::open);
+}
+
+TEST_F(Play, EscapeStillClosesTheWindowWhileATileHasTheFocus)
+{
+    click(safe[0], middle_button);
+    ASSERT_EQ(Fl::focus(), &button(safe[0]));
+    x_input::press_key(win, FL_Escape);
+    EXPECT_FALSE(win.shown());
 }
 
 // A window wider and taller than the board whose clicks go to the board's
@@ -157,6 +289,40 @@ TEST_F(Play, ClicksOnTheRightAndBottomEdgesAreIgnored)
     }
     EXPECT_EQ(tile(9, 0).getState(), Cell::flagged);
     EXPECT_EQ(tile(0, 9).getState(), Cell::flagged);
+}
+
+// Whether the game has written `expected` to its output file within timeout.
+bool wait_for_output(const Game_process& game, const std::string& expected,
+                     std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (game.output() != expected) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// The shipped game with its standard output a file. A message left in the
+// stream's buffer reaches the file only when the game exits normally, so each
+// one must be in the file while the game still runs, and survive its kill.
+TEST(PlayTheGame, EachLossIsInTheOutputFileAtOnceAndSurvivesAKill)
+{
+    X_session x;
+    ASSERT_TRUE(x.connected()) << "no X display";
+    Game_process game({BLASTFIELD_GAME});
+    const unsigned long w = x.wait_for_window(game.pid(), 10s);
+    ASSERT_NE(w, 0u) << "the game mapped no window";
+
+    // Left clicks on every tile open each of the three mines exactly once.
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) x.click(w, centre(c, r).x, centre(c, r).y, left_button);
+    const std::string three_losses = losing + losing + losing;
+    EXPECT_TRUE(wait_for_output(game, three_losses, 10s)) << "written so far: " << game.output();
+
+    kill(game.pid(), SIGKILL);
+    EXPECT_EQ(game.wait_for_exit(5s), std::optional<int>(128 + SIGKILL));
+    EXPECT_EQ(game.output(), three_losses);
 }
 
 }  // namespace

@@ -40,14 +40,21 @@ std::string output_of(const std::function<void()>& act)
 // time the stream is flushed, while the flushing code is still running.
 class Flush_watch : public std::stringbuf {
 public:
-    explicit Flush_watch(std::function<void()> f) : on_flush(std::move(f)), saved(std::cout.rdbuf(this)) {}
+    explicit Flush_watch(std::function<void()> f = [] {})
+        : on_flush(std::move(f)), saved(std::cout.rdbuf(this))
+    {
+    }
     Flush_watch(const Flush_watch&) = delete;
     Flush_watch& operator=(const Flush_watch&) = delete;
     ~Flush_watch() override { std::cout.rdbuf(saved); }
 
+    // Everything written up to the last flush.
+    const std::string& flushed() const { return at_last_flush; }
+
 protected:
     int sync() override
     {
+        at_last_flush = str();
         on_flush();
         return 0;
     }
@@ -55,6 +62,7 @@ protected:
 private:
     std::function<void()> on_flush;
     std::streambuf* saved;
+    std::string at_last_flush;
 };
 
 // A board whose mines the test chooses. The window is built with `mines` at
@@ -144,6 +152,23 @@ TEST_F(Rules, FloodFillIsDepthFirstInNeighbourOrder)
     EXPECT_EQ(win->getFlaggedTiles(), 1);
 }
 
+// The fill must not need the stack in proportion to the area: opened one
+// tile deeper per call, this board overflows the 8 MiB of a usual stack.
+TEST_F(Rules, FloodFillOpensAHugeBoardWithoutMines)
+{
+    build(350, 350, 0, {});
+    std::string written;
+    {
+        Flush_watch watch;
+        open(0, 0);
+        written = watch.str();
+    }
+    EXPECT_EQ(written, winning);
+    EXPECT_EQ(win->getOpenedTiles(), 350 * 350);
+    EXPECT_EQ(tile(349, 349).getState(), Cell::open);
+    EXPECT_EQ(button(349, 349).value(), 1);
+}
+
 TEST_F(Rules, FloodFillStopsAtNumbersAndFlagsWhichStayFlagged)
 {
     struct Case {
@@ -209,6 +234,22 @@ TEST_F(Rules, LosingIsWrittenOncePerMineOpened)
     // The board stays live, and a lost game can no longer be won.
     EXPECT_EQ(output_of([&] { open_every_safe_tile(); }), "");
     EXPECT_EQ(win->getOpenedTiles(), 26);
+}
+
+// Standard output may be a file that a killed game never flushes: each
+// message must be flushed as it is written, whole.
+TEST_F(Rules, EachOutcomeMessageIsFlushedAsItIsWritten)
+{
+    build(7, 4, 2, {{6, 0}, {0, 3}});
+    Flush_watch watch;
+    open(6, 0);
+    EXPECT_EQ(watch.flushed(), losing);
+    open(0, 3);
+    EXPECT_EQ(watch.flushed(), losing + losing);
+    build(7, 4, 1, {{6, 3}});
+    open_every_safe_tile();
+    flag(6, 3);
+    EXPECT_EQ(watch.flushed(), losing + losing + winning);
 }
 
 TEST_F(Rules, TheLastCorrectFlagWinsAndWinsAgainAfterReplacing)

@@ -6,6 +6,7 @@
 #include "printers.h"
 #include "recording_driver.h"
 
+#include <climits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -91,6 +92,30 @@ TEST(Shape, MoveShiftsEveryPoint)
     s.move(5, -3);
     EXPECT_EQ(s.point(0), Point(5, -3));
     EXPECT_EQ(s.point(1), Point(15, 7));
+}
+
+TEST(Shape, MoveStopsAtTheIntLimits)
+{
+    struct Case {
+        const char* name;
+        Point from;
+        int dx, dy;
+        Point to;
+    };
+    const Case cases[] = {
+        {"just past the largest and the smallest", {INT_MAX - 1, INT_MIN + 1}, 5, -5,
+         {INT_MAX, INT_MIN}},
+        {"the whole range at once", {-1, 1}, INT_MIN, INT_MAX, {INT_MIN, INT_MAX}},
+        {"from one limit to the other", {INT_MAX, INT_MIN}, INT_MIN, INT_MAX, {-1, -1}},
+        {"back from a limit", {INT_MAX, INT_MAX}, -10, -10, {INT_MAX - 10, INT_MAX - 10}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Shape s;
+        s.add(k.from);
+        s.move(k.dx, k.dy);
+        EXPECT_EQ(s.point(0), k.to);
+    }
 }
 
 TEST(Shape, PointOutsideTheListRaisesRangeError)

@@ -25,7 +25,8 @@ public:
     // The line in the axis's own attributes, then the notches and the label,
     // each in its own colour and style.
     void draw_lines() const override;
-    // Moves the line, the notches and the label alike.
+    // Moves the line, the notches and the label alike, each coordinate
+    // stopping at the int limits as Shape::move's do.
     void move(int dx, int dy) override;
     // Colours line, notches and label; through a Shape& only the line changes.
     void set_color(Color c);

@@ -39,11 +39,12 @@ public:
 // A closed polyline whose add refuses, through error(), a point equal to the
 // last one ("polygon point equal to previous point"), one on the line of the
 // previous edge ("two polygon points lie in a straight line") and one whose
-// edge meets an earlier edge ("intersect in polygon"); a refused point leaves
-// the polygon unchanged. The second point and the closing edge are never
-// tested, nor are points added through an Open_polyline&. Drawing one with
-// fewer than 3 points reports "less than 3 points in a Polygon". Each add
-// tests the new edge against all earlier ones: n points cost O(n^2).
+// edge crosses, touches or overlaps an earlier edge ("intersect in polygon");
+// a refused point leaves the polygon unchanged. The tests are exact over the
+// whole int range. The second point and the closing edge are never tested,
+// nor are points added through an Open_polyline&. Drawing one with fewer than
+// 3 points reports "less than 3 points in a Polygon". Each add tests the new
+// edge against all earlier ones: n points cost O(n^2).
 class Polygon : public Closed_polyline {
 public:
     Polygon() = default;
@@ -53,7 +54,8 @@ public:
 
 // An axis-parallel rectangle: its top-left corner and its size in pixels.
 // Filled when the fill colour is visible, outlined when the line colour is,
-// both over the same box. Sizes go to the toolkit unchecked.
+// both over the same box. Sizes go to the toolkit unchecked; two corners
+// whose distance does not fit an int report "rectangle size out of range".
 class Rectangle : public Shape {
 public:
     Rectangle(Point xy, int width, int height);
@@ -72,8 +74,7 @@ private:
 // An open polyline with a character at each point, taken in turn from the
 // marks (point i gets marks[i % size]). An empty string of marks is replaced
 // by "*", so there is always a mark to draw. Marks are drawn whatever the line
-// colour's visibility, in the toolkit's current font and size (a window
-// without widgets may have none: set one with fl_font before it paints).
+// colour's visibility, in the toolkit's current font and size.
 class Marked_polyline : public Open_polyline {
 public:
     explicit Marked_polyline(const std::string& marks);
@@ -87,15 +88,18 @@ private:
 
 // The parameters (u along p1-p2, v along p3-p4) at which the lines through
 // p1-p2 and p3-p4 meet; (0, 0) with parallel set when the lines are parallel
-// or coincide. Exact double arithmetic, no tolerance.
+// or coincide. Double arithmetic with no tolerance: exact while the products
+// of coordinate differences stay below 2^53.
 std::pair<double, double> line_intersect(Point p1, Point p2, Point p3, Point p4, bool& parallel);
 
 // Whether the closed segments p1-p2 and p3-p4 meet (touching counts); if so,
-// stores the meeting point, truncated toward zero, in intersection.
+// stores the meeting point, truncated toward zero, in intersection. Segments
+// on parallel or coincident lines never meet here, even when they overlap.
 bool line_segment_intersect(Point p1, Point p2, Point p3, Point p4, Point& intersection);
 
 // Draws c so that a character about 8 pixels square sits centred on xy, in the
-// toolkit's current colour, font and size.
+// toolkit's current colour, font and size. Near the int limits the text's
+// corner stops at the limit.
 void draw_mark(Point xy, char c);
 
 }  // namespace Graph_lib

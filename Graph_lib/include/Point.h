@@ -10,7 +10,7 @@ struct Point {
     int y = 0;
 
     Point() = default;
-    Point(int xx, int yy) : x(xx), y(yy) {}
+    constexpr Point(int xx, int yy) : x(xx), y(yy) {}
 };
 
 // Equal exactly when both coordinates are; points have no ordering.

@@ -85,15 +85,16 @@ public:
     // The default draws the segments between consecutive points (no closing
     // segment) when the line colour is visible.
     virtual void draw_lines() const;
-    // Shifts every point by (dx, dy).
+    // Shifts every point by (dx, dy); a coordinate that would pass an int
+    // limit stops at that limit.
     virtual void move(int dx, int dy);
     virtual ~Shape();
 
     // Appends p; no check of any kind.
     void add(Point p);
     // The i-th point; Range_error unless 0 <= i < number_of_points().
-    Point point(int i) const;
-    int number_of_points() const;
+    Point point(int i) const { return points[i]; }
+    int number_of_points() const { return static_cast<int>(points.size()); }
 
     void set_color(Color col) { line_color = col; }
     Color color() const { return line_color; }

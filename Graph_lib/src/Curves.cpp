@@ -1,7 +1,11 @@
 // Curved shapes and text.
 #include "Curves.h"
 
+#include "Coordinates.h"
+
 #include <FL/fl_draw.H>
+
+#include <algorithm>
 
 namespace Graph_lib {
 
@@ -23,6 +27,24 @@ void draw_ellipse(const Shape& s, int box_w, int box_h)
     }
 }
 
+// s, or error(message) when twice it (the outline's box) or twice it less one
+// (the fill's) would not fit an int.
+int semi_axis(int s, const char* message)
+{
+    if (s < -max_semi_axis || s > max_semi_axis) error(message);
+    return s;
+}
+
+// A size both toolkit versions draw alike. Below 1 they differ (1.3 draws size
+// 0 in a fallback size, 1.4 keeps the previous font; negative sizes draw
+// nothing); from 65536 loading the font fails and ends the program, and glyphs
+// much above 4000 pixels are dropped by the X server. 1024 stays clear of that
+// even on a screen scaled 4 times.
+int drawable_size(int s)
+{
+    return std::clamp(s, 1, Text::max_font_size);
+}
+
 int text_size_now()
 {
     return fl_size() < 15 ? 14 : fl_size();
@@ -30,9 +52,20 @@ int text_size_now()
 
 }  // namespace
 
-Circle::Circle(Point corner, int radius) : circle_radius(radius)
+Circle::Circle(Point corner, int radius)
+    : circle_radius(semi_axis(radius, "circle radius out of range"))
 {
     add(corner);
+}
+
+Point Circle::center() const
+{
+    return shifted(point(0), circle_radius, circle_radius);
+}
+
+void Circle::set_radius(int r)
+{
+    circle_radius = semi_axis(r, "circle radius out of range");
 }
 
 void Circle::draw_lines() const
@@ -40,9 +73,16 @@ void Circle::draw_lines() const
     draw_ellipse(*this, 2 * circle_radius, 2 * circle_radius);
 }
 
-Ellipse::Ellipse(Point corner, int sw, int sh) : semi_width(sw), semi_height(sh)
+Ellipse::Ellipse(Point corner, int sw, int sh)
+    : semi_width(semi_axis(sw, "ellipse axis out of range")),
+      semi_height(semi_axis(sh, "ellipse axis out of range"))
 {
     add(corner);
+}
+
+Point Ellipse::center() const
+{
+    return shifted(point(0), semi_width, semi_height);
 }
 
 void Ellipse::draw_lines() const
@@ -68,16 +108,26 @@ void Arc::draw_lines() const
 Text::Text(Point xy, const std::string& s)
     : label_text(s), label_font(fl_font()), label_size(text_size_now())
 {
+    // The toolkit's size may be one it cannot draw.
+    label_size = drawable_size(label_size);
     add(xy);
+}
+
+void Text::set_font_size(int s)
+{
+    label_size = drawable_size(s);
 }
 
 void Text::draw_lines() const
 {
-    Fl_Font old_font = fl_font();
-    Fl_Fontsize old_size = fl_size();
+    const Fl_Font old_font = fl_font();
+    const Fl_Fontsize old_size = fl_size();
     fl_font(label_font.as_int(), label_size);
     fl_draw(label_text.c_str(), point(0).x, point(0).y);
-    fl_font(old_font, old_size);
+    // Until something sets a font the toolkit reports size 0, and draws text
+    // in its default size. Putting the 0 back would make every later mark
+    // and caption invisible, so the default is what comes back.
+    fl_font(old_font, old_size > 0 ? old_size : FL_NORMAL_SIZE);
 }
 
 }  // namespace Graph_lib

@@ -1,8 +1,11 @@
 // Straight-edged shapes and the intersection helpers.
 #include "Lines.h"
 
+#include "Coordinates.h"
+
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Graph_lib {
@@ -55,20 +58,82 @@ void Closed_polyline::draw_lines() const
         fl_line(point(n - 1).x, point(n - 1).y, point(0).x, point(0).y);
 }
 
+namespace {
+
+// Exact orientation arithmetic for Polygon::add. Differences of ints fit in 33
+// bits and their products in 66, so 128 bits hold every cross product exactly,
+// where a double would round above 2^53.
+__extension__ typedef __int128 Wide;  // a GNU type: no ISO C++ name for it
+
+// The cross product of b - a and c - a: positive when a, b, c turn
+// counter-clockwise in mathematical axes, 0 when they lie on one line.
+Wide cross(Point a, Point b, Point c)
+{
+    return (Wide(b.x) - a.x) * (Wide(c.y) - a.y) - (Wide(b.y) - a.y) * (Wide(c.x) - a.x);
+}
+
+int sign(Wide v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// The smallest axis-parallel box around a segment.
+struct Box {
+    int left, right, top, bottom;
+
+    Box(Point a, Point b)
+        : left(std::min(a.x, b.x)), right(std::max(a.x, b.x)), top(std::min(a.y, b.y)),
+          bottom(std::max(a.y, b.y))
+    {
+    }
+
+    bool contains(Point c) const
+    {
+        return left <= c.x && c.x <= right && top <= c.y && c.y <= bottom;
+    }
+
+    // Whether the segment a-b lies wholly on one side outside the box.
+    bool apart_from(Point a, Point b) const
+    {
+        return (a.x < left && b.x < left) || (a.x > right && b.x > right) ||
+               (a.y < top && b.y < top) || (a.y > bottom && b.y > bottom);
+    }
+};
+
+// Whether the closed segments a-b and c-d share a point. This is
+// line_segment_intersect's answer made exact, and it also counts segments on
+// one line that overlap or touch, which that helper calls parallel.
+bool segments_meet(Point a, Point b, Point c, Point d)
+{
+    const int c_side = sign(cross(a, b, c)), d_side = sign(cross(a, b, d));
+    const int a_side = sign(cross(c, d, a)), b_side = sign(cross(c, d, b));
+    if (c_side * d_side < 0 && a_side * b_side < 0) return true;
+    // An end on the other segment's line meets it when it lies within it.
+    const Box ab(a, b), cd(c, d);
+    return (c_side == 0 && ab.contains(c)) || (d_side == 0 && ab.contains(d)) ||
+           (a_side == 0 && cd.contains(a)) || (b_side == 0 && cd.contains(b));
+}
+
+}  // namespace
+
 void Polygon::add(Point p)
 {
-    int n = number_of_points();
+    const int n = number_of_points();
     if (n >= 2) {
-        Point last = point(n - 1);
+        const Point last = point(n - 1);
         if (p == last) error("polygon point equal to previous point");
-        bool parallel = false;
-        line_intersect(last, p, point(n - 2), last, parallel);
-        if (parallel) error("two polygon points lie in a straight line");
+        if (cross(point(n - 2), last, p) == 0) error("two polygon points lie in a straight line");
+        // Edges whose boxes are apart cannot meet; for most edges that
+        // comparison is all the work, the products are left for the rest.
+        const Box edge(last, p);
+        Point from = point(0);
+        for (int i = 1; i < n - 1; ++i) {
+            const Point to = point(i);
+            if (!edge.apart_from(from, to) && segments_meet(last, p, from, to))
+                error("intersect in polygon");
+            from = to;
+        }
     }
-    Point ignored;
-    for (int i = 1; i < n - 1; ++i)
-        if (line_segment_intersect(point(n - 1), p, point(i - 1), point(i), ignored))
-            error("intersect in polygon");
     Open_polyline::add(p);
 }
 
@@ -85,7 +150,19 @@ Rectangle::Rectangle(Point xy, int width, int height) : box_height(height), box_
     add(xy);
 }
 
-Rectangle::Rectangle(Point a, Point b) : box_height(b.y - a.y), box_width(b.x - a.x)
+namespace {
+
+// b - a as a size, or "rectangle size out of range" when it does not fit an int.
+int extent(int a, int b)
+{
+    const long long size = static_cast<long long>(b) - a;
+    if (saturated(size) != size) error("rectangle size out of range");
+    return static_cast<int>(size);
+}
+
+}  // namespace
+
+Rectangle::Rectangle(Point a, Point b) : box_height(extent(a.y, b.y)), box_width(extent(a.x, b.x))
 {
     add(a);
 }
@@ -118,7 +195,8 @@ void Marked_polyline::draw_lines() const
 void draw_mark(Point xy, char c)
 {
     const char text[2] = {c, '\0'};
-    fl_draw(text, xy.x - 4, xy.y + 4);
+    const Point at = shifted(xy, -4, 4);
+    fl_draw(text, at.x, at.y);
 }
 
 // ---- Intersections ----

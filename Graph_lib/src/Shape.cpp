@@ -1,6 +1,8 @@
 // Shape: defaults, the drawing discipline and the default open polyline.
 #include "Shape.h"
 
+#include "Coordinates.h"
+
 #include <FL/fl_draw.H>
 
 namespace Graph_lib {
@@ -33,25 +35,12 @@ void Shape::draw_lines() const
 
 void Shape::move(int dx, int dy)
 {
-    for (Point& p : points) {
-        p.x += dx;
-        p.y += dy;
-    }
+    for (Point& p : points) p = shifted(p, dx, dy);
 }
 
 void Shape::add(Point p)
 {
     points.push_back(p);
-}
-
-Point Shape::point(int i) const
-{
-    return points[i];
-}
-
-int Shape::number_of_points() const
-{
-    return static_cast<int>(points.size());
 }
 
 }  // namespace Graph_lib

@@ -1,12 +1,19 @@
-# Installs a finished build into a fresh prefix, then configures and builds the
-# consumer project and the examples against that prefix alone.
+# Installs a finished build into a fresh prefix, then builds three consumers of
+# Graph_lib that set no C++ standard of their own: through find_package, through
+# add_subdirectory of the source tree and through pkg-config. Each must link
+# the toolkit the library was built with, which it shows when run. The examples
+# are built against the prefix too.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
-#   -DCXX_COMPILER=... [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] -P check_install.cmake
-foreach(var BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER)
+#   -DCXX_COMPILER=... -DVERSION=... -DFLTK_VERSION=... [-DFLTK_PREFIX=...]
+#   [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] -P check_install.cmake
+foreach(var BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER VERSION FLTK_VERSION)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_install: ${var} is not set")
   endif()
 endforeach()
+if(NOT DEFINED ENV{DISPLAY})
+  message(FATAL_ERROR "check_install: the consumers are run, which needs an X display (DISPLAY)")
+endif()
 
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -15,18 +22,58 @@ function(run what)
   endif()
 endfunction()
 
-# Builds the project in source_dir against the installed package only.
-function(build_against_prefix name source_dir)
+# Configures and builds the project in source_dir into WORK_DIR/name.
+function(build_project name source_dir)
   set(dir ${WORK_DIR}/${name})
   run("configuring ${name}" ${CMAKE_COMMAND} -S ${source_dir} -B ${dir} -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${WORK_DIR}/prefix -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-    "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}" ${ARGN})
   run("building ${name}" ${CMAKE_COMMAND} --build ${dir} --parallel 4)
 endfunction()
 
+# Runs a built consumer once; it must name this release and the toolkit.
+string(REPLACE "." ";" fltk_parts ${FLTK_VERSION})
+list(GET fltk_parts 0 fltk_major)
+list(GET fltk_parts 1 fltk_minor)
+list(GET fltk_parts 2 fltk_patch)
+math(EXPR fltk_api "${fltk_major} * 10000 + ${fltk_minor} * 100 + ${fltk_patch}")
+function(check_consumer name program)
+  execute_process(COMMAND ${program} --check RESULT_VARIABLE status
+    OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(expected "Graph_lib ${VERSION} on FLTK ${fltk_api}\n")
+  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "${name}: expected '${expected}', exit 0; got '${out}', exit ${status}\n${err}")
+  endif()
+endfunction()
+
+set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
-run("installing" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
-build_against_prefix(consumer ${SOURCE_DIR}/tests/install)
-build_against_prefix(examples ${SOURCE_DIR}/examples)
+run("installing" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+
+# Only the prefix: no package registry, no system Graph_lib.
+set(prefix_only -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+build_project(find_package ${SOURCE_DIR}/tests/install ${prefix_only})
+check_consumer(find_package ${WORK_DIR}/find_package/consumer)
+
+build_project(subdirectory ${SOURCE_DIR}/tests/install/subdirectory
+  -DGRAPH_LIB_SOURCE_DIR=${SOURCE_DIR} -DBLASTFIELD_TESTS=OFF "-DBLASTFIELD_FLTK_PREFIX=${FLTK_PREFIX}")
+check_consumer(subdirectory ${WORK_DIR}/subdirectory/consumer)
+
+# The command line a newcomer types: g++ app.cpp $(pkg-config --cflags --libs graph_lib)
+set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)
+execute_process(COMMAND pkg-config --cflags --libs graph_lib RESULT_VARIABLE status
+  OUTPUT_VARIABLE pc_flags ERROR_VARIABLE pc_error OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "pkg-config does not know graph_lib:\n${pc_error}")
+endif()
+run("pkg-config --modversion" pkg-config --exact-version=${VERSION} graph_lib)
+separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
+file(MAKE_DIRECTORY ${WORK_DIR}/pkg_config)
+run("building with pkg-config" ${CXX_COMPILER} ${cxx_flags} ${SOURCE_DIR}/tests/install/main.cpp
+  ${pc_flags} ${link_flags} -o ${WORK_DIR}/pkg_config/consumer)
+check_consumer(pkg_config ${WORK_DIR}/pkg_config/consumer)
+
+build_project(examples ${prefix}/share/doc/libgraph-lib-dev/examples ${prefix_only})
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -66,16 +66,22 @@ KeyCode key_for(Display* d, char c)
     return code;
 }
 
-void send_key(Display* d, char c)
+// Presses and releases the key `code` for sym, holding Shift where sym is
+// not the key's unshifted symbol.
+void send_key(Display* d, KeySym sym, KeyCode code)
 {
-    const KeySym sym = keysym_of(c);
-    const KeyCode code = key_for(d, c);
     const bool shifted = XkbKeycodeToKeysym(d, code, 0, 0) != sym;
     const KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
     if (shifted) XTestFakeKeyEvent(d, shift, True, CurrentTime);
     XTestFakeKeyEvent(d, code, True, CurrentTime);
     XTestFakeKeyEvent(d, code, False, CurrentTime);
     if (shifted) XTestFakeKeyEvent(d, shift, False, CurrentTime);
+}
+
+void give_focus(Display* d, Fl_Window& win)
+{
+    XSetInputFocus(d, fl_xid(&win), RevertToPointerRoot, CurrentTime);
+    pump();
 }
 
 }  // namespace
@@ -124,6 +130,17 @@ void release(Fl_Window& win, Graph_lib::Point xy, int button)
     pump();
 }
 
+void flick(Fl_Window& win, Graph_lib::Point from, Graph_lib::Point to, int button)
+{
+    press(win, from, button);
+    int sx = 0, sy = 0;
+    to_screen(win, to, sx, sy);
+    Display* d = toolkit_display();
+    XTestFakeMotionEvent(d, -1, sx, sy, CurrentTime);
+    send_button(d, button, false);
+    pump();
+}
+
 void click(Fl_Window& win, Graph_lib::Point xy, int button)
 {
     press(win, xy, button);
@@ -134,9 +151,19 @@ void type(Fl_Window& win, const std::string& text)
 {
     Display* d = toolkit_display();
     for (char c : text) key_for(d, c);
-    XSetInputFocus(d, fl_xid(&win), RevertToPointerRoot, CurrentTime);
+    give_focus(d, win);
+    for (char c : text) send_key(d, keysym_of(c), key_for(d, c));
     pump();
-    for (char c : text) send_key(d, c);
+}
+
+void press_key(Fl_Window& win, int key)
+{
+    Display* d = toolkit_display();
+    const auto sym = static_cast<KeySym>(key);
+    const KeyCode code = XKeysymToKeycode(d, sym);
+    if (code == 0) throw std::invalid_argument("x_input::press_key: no key has this number");
+    give_focus(d, win);
+    send_key(d, sym, code);
     pump();
 }
 

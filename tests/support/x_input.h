@@ -36,12 +36,21 @@ void click(Fl_Window& win, Graph_lib::Point xy, int button = 1);
 // The two halves of a click, each followed by a pump.
 void press(Fl_Window& win, Graph_lib::Point xy, int button = 1);
 void release(Fl_Window& win, Graph_lib::Point xy, int button = 1);
+// A quick flick: presses `button` at `from` and pumps, then moves the pointer
+// to `to` and releases there with nothing handled in between, so that the
+// move and the release reach the toolkit together; then pumps.
+void flick(Fl_Window& win, Graph_lib::Point from, Graph_lib::Point to, int button = 1);
 
 // Gives win the keyboard focus, then types text as real key presses and
 // releases, holding Shift where the key map needs it, and pumps. Only
 // printable ASCII (' ' to '~') is accepted: std::invalid_argument otherwise,
 // before any key is sent.
 void type(Fl_Window& win, const std::string& text);
+// Gives win the keyboard focus, then presses and releases the key with the
+// toolkit's number `key` (' ', FL_Tab, FL_Right, FL_Escape, ...: the same
+// number as its X keysym), and pumps. std::invalid_argument, before any key
+// is sent, when the key map has no such key.
+void press_key(Fl_Window& win, int key);
 
 // Moves the pointer to (x, y) on the screen and presses and releases
 // `button` there, on a connection of its own to the display named by
