@@ -132,10 +132,11 @@ void Late_label_font::stop_watching()
 
 // The first Expose means the first frame is on its way: the next idle turns
 // after it can load the font. Returns 0, so the toolkit handles every event.
+// (A toolkit built for Wayland as well passes no X event there.)
 int Late_label_font::cb_event(void* event, void* self)
 {
     auto& late = *static_cast<Late_label_font*>(self);
-    if (!late.exposed && static_cast<XEvent*>(event)->type == Expose) {
+    if (!late.exposed && event && static_cast<XEvent*>(event)->type == Expose) {
         late.exposed = true;
         Fl::add_idle(cb_idle, self);
     }
