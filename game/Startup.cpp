@@ -50,22 +50,44 @@ void open_display()
     Fl::fatal = toolkit_fatal;
 }
 
+// An environment variable set for this object's life; the old value, or its
+// absence, comes back afterwards. Not copyable.
+class Environment_override {
+public:
+    Environment_override(const char* name, const char* value) : name(name)
+    {
+        if (const char* old = std::getenv(name)) saved = old;
+        setenv(name, value, 1);
+    }
+    Environment_override(const Environment_override&) = delete;
+    Environment_override& operator=(const Environment_override&) = delete;
+    ~Environment_override()
+    {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
 // The toolkit sets LC_CTYPE from the environment as it opens the display and
-// sets up the input method in that locale; in a UTF-8 locale that means
-// parsing a 512 KB compose table and some 35 font queries to the server,
-// about 20 ms. The game takes no text, so the environment says "C" for that
-// moment, and the user's locale is in force again afterwards.
+// sets up the input method in that locale, with the server XMODIFIERS names;
+// in a UTF-8 locale that means parsing a 512 KB compose table and some 35
+// font queries to the X server, about 20 ms. The game takes no text, so for
+// that moment the environment says "C" and no input method server (which
+// might refuse the C locale, and have the toolkit warn of it); the user's
+// locale is in force again afterwards.
 void open_display_in_c_locale()
 {
-    const char* lc_all = std::getenv("LC_ALL");
-    const std::optional<std::string> user_lc_all =
-        lc_all ? std::optional<std::string>{lc_all} : std::nullopt;
-    setenv("LC_ALL", "C", 1);
-    open_display();
-    if (user_lc_all)
-        setenv("LC_ALL", user_lc_all->c_str(), 1);
-    else
-        unsetenv("LC_ALL");
+    {
+        const Environment_override locale{"LC_ALL", "C"};
+        const Environment_override input_method{"XMODIFIERS", "@im=none"};
+        open_display();
+    }
     std::setlocale(LC_CTYPE, "");
 }
 

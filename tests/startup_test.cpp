@@ -77,6 +77,25 @@ TEST(Startup, TheWindowCarriesTheGameClassAndIcon)
     EXPECT_TRUE(icon == expected) << "_NET_WM_ICON differs from data/blastfield-48.png";
 }
 
+// The toolkit warns "XOpenIM() failed" when XMODIFIERS names an input method
+// server that is not there; the game takes no text and needs none.
+TEST(Startup, StartsWithoutAWordWhenTheInputMethodServerIsMissing)
+{
+    X_session x;
+    ASSERT_TRUE(x.connected()) << "no X display";
+    std::vector<std::string> env = current_environment();
+    env.push_back("XMODIFIERS=@im=blastfield-test-no-such-server");
+    Game_process game({BLASTFIELD_GAME}, env);
+    const unsigned long w = x.wait_for_window(game.pid(), 10s);
+    ASSERT_NE(w, 0u) << "the game mapped no window";
+    x.close(w);
+    const std::optional<int> status = game.wait_for_exit(5s);
+    ASSERT_TRUE(status) << "the game did not exit after being asked to close";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(game.error_output(), "");
+    EXPECT_EQ(game.output(), "");
+}
+
 // ---- No display ----
 
 std::vector<std::string> environment_with_display(const char* display)
