@@ -12,7 +12,7 @@ die() {
 BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
-BENCH_PACKAGES=(libbenchmark-dev xvfb xauth)
+BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth)
 DOCS_PACKAGES=(doxygen graphviz xvfb xauth imagemagick x11-utils xdotool)
 # FLTK 1.4 from source (scripts/fltk14): apt's source download and unpacking,
 # the archive's keys, and the X11, font and image libraries FLTK builds on.

@@ -111,22 +111,39 @@ bool shows_colour(Display* d, Window w, int x, int y, int width, int height, uns
     return found;
 }
 
+// The strings' characters as the null-terminated array that exec takes.
+std::vector<char*> c_strings(const std::vector<std::string>& strings)
+{
+    std::vector<char*> result;
+    for (const std::string& s : strings) result.push_back(const_cast<char*>(s.c_str()));
+    result.push_back(nullptr);
+    return result;
+}
+
 }  // namespace
 
 // ---- Game_process ----
 
-Game_process::Game_process(const std::vector<std::string>& argv) : dir(make_temp_folder())
+std::vector<std::string> current_environment()
 {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    return env;
+}
+
+Game_process::Game_process(const std::vector<std::string>& argv,
+                           const std::vector<std::string>& environment)
+    : dir(make_temp_folder())
+{
+    std::vector<char*> args = c_strings(argv);
+    std::vector<char*> env = c_strings(environment);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, (dir + "/stdout").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, (dir + "/stderr").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int failed = posix_spawn(&child, args[0], &files, nullptr, args.data(), environ);
+    int failed = posix_spawn(&child, args[0], &files, nullptr, args.data(), env.data());
     posix_spawn_file_actions_destroy(&files);
     if (failed) throw std::runtime_error("cannot start " + argv[0]);
 }
@@ -211,6 +228,22 @@ bool X_session::wait_for_colour(unsigned long w, int x, int y, int width, int he
     return poll_until(timeout, [&] {
         return shows_colour(as_display(display), w, x, y, width, height, rgb) == shown;
     });
+}
+
+std::vector<unsigned long> X_session::pixels(unsigned long w)
+{
+    Display* d = as_display(display);
+    XRaiseWindow(d, w);
+    XSync(d, False);
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, w, &a)) return {};
+    XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<unsigned long> result;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) result.push_back(XGetPixel(image, x, y) & 0xffffff);
+    XDestroyImage(image);
+    return result;
 }
 
 std::string X_session::title(unsigned long w)

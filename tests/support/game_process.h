@@ -8,12 +8,17 @@
 
 #include <sys/types.h>
 
-// Starts argv[0] with argv as its arguments, its standard output and error
-// written to files in a fresh temporary folder. The destructor kills the
-// process if it still runs, reaps it and removes the folder. Not copyable.
+// This process's environment, as "NAME=value" strings.
+std::vector<std::string> current_environment();
+
+// Starts argv[0] with argv as its arguments and the given environment, its
+// standard output and error written to files in a fresh temporary folder. The
+// destructor kills the process if it still runs, reaps it and removes the
+// folder. Not copyable.
 class Game_process {
 public:
-    explicit Game_process(const std::vector<std::string>& argv);
+    explicit Game_process(const std::vector<std::string>& argv,
+                          const std::vector<std::string>& environment = current_environment());
     Game_process(const Game_process&) = delete;
     Game_process& operator=(const Game_process&) = delete;
     ~Game_process();
@@ -68,6 +73,9 @@ public:
     // show the colour 0xRRGGBB somewhere; whether it got there in time.
     bool wait_for_colour(unsigned long w, int x, int y, int width, int height, unsigned long rgb,
                          bool shown, std::chrono::milliseconds timeout);
+    // Raises w and reads what it shows: each pixel as 0xRRGGBB, row by row;
+    // empty when w cannot be read.
+    std::vector<unsigned long> pixels(unsigned long w);
 
 private:
     void* display;  // the Xlib Display, kept opaque so callers need no X headers

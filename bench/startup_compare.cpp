@@ -1,0 +1,485 @@
+// startup_compare: the game's start-up against the raw-toolkit floor and a
+// minimal Xlib program, in interleaved rounds under one X server.
+//
+// For each program and round: the time from spawning it to its window being
+// mapped, and to its first full frame (the last drawing before the window
+// falls quiet, seen through the X server's DAMAGE extension); its resident
+// memory once idle; the CPU ticks and repaints it spends idle after that; and
+// how long its first click takes to show, a right click on the top-left tile
+// (the game's flag) until the window falls quiet again. Prints medians, and
+// ratios to the floor, as a Markdown table. With --phases
+// it runs as many rounds again with the startup_phases library preloaded and
+// prints where each program's start-up time goes.
+//
+// Usage: startup_compare [--rounds N] [--phases LIBRARY] GAME FLOOR XLIB [PLAIN_GAME]
+// PLAIN_GAME, if given, is the game started the toolkit's default way. Needs
+// DISPLAY, on an X server where no other client maps windows meanwhile.
+//
+// Sections: measuring one run; the start-up phases; tables; main.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto map_timeout = 10s;
+constexpr auto quiet_after_frame = 200ms;  // no drawing this long: the frame is complete
+constexpr auto frame_timeout = 5s;
+constexpr auto idle_period = 500ms;
+
+struct Program {
+    std::string label;
+    std::string path;
+};
+
+// One logged call of a preloaded program: name, begin and end in ns.
+struct Call {
+    std::string name;
+    long long begin, end;
+};
+
+struct Sample {
+    long long spawned_ns;  // CLOCK_MONOTONIC, as the preloaded library logs
+    double mapped_ms, frame_ms;
+    long resident_kb;
+    long idle_ticks;
+    int idle_repaints;
+    double click_ms;  // -1 when the click drew nothing
+    std::vector<Call> calls;  // only when the phases library was preloaded
+};
+
+double ms_since(Clock::time_point start, Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(t - start).count();
+}
+
+// ---- Measuring one run ----
+
+// The VmRSS line of /proc/<pid>/status, in kB.
+long resident_kb(pid_t pid)
+{
+    std::ifstream status{"/proc/" + std::to_string(pid) + "/status"};
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    throw std::runtime_error("no VmRSS for process " + std::to_string(pid));
+}
+
+// User plus system CPU time of pid, in clock ticks (fields 14 and 15 of its stat).
+long cpu_ticks(pid_t pid)
+{
+    std::ifstream stat{"/proc/" + std::to_string(pid) + "/stat"};
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields{text.substr(text.rfind(')') + 2)};  // after the command name
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) utime = std::stol(field);
+        if (i == 15) stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+std::vector<Call> read_calls(const std::string& log)
+{
+    std::vector<Call> calls;
+    std::ifstream in{log};
+    for (Call c; in >> c.name >> c.begin >> c.end;) calls.push_back(c);
+    return calls;
+}
+
+// The environment for a run: ours, plus the phases library and its log.
+std::vector<std::string> run_environment(const std::string& preload, const std::string& log)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    if (!preload.empty()) {
+        env.push_back("LD_PRELOAD=" + preload);
+        env.push_back("STARTUP_PHASES_LOG=" + log);
+    }
+    return env;
+}
+
+pid_t spawn(const std::string& path, const std::vector<std::string>& env)
+{
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (failed) throw std::runtime_error("cannot start " + path);
+    return pid;
+}
+
+// Windows come and go between our requests (the damage of a destroyed
+// window, say); such errors are expected.
+int ignore_x_error(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The X connection that watches every new top-level window: its creation, its
+// map and every drawing into it. Not copyable.
+class Watcher {
+public:
+    Watcher();
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
+    ~Watcher() { XCloseDisplay(display); }
+
+    Sample run(const Program& p, const std::string& preload);
+
+private:
+    Display* display;
+    int damage_event = 0;
+    Window target = 0;  // the run's mapped window
+    Clock::time_point mapped_at, last_drawn;
+    int repaints = 0;
+
+    // Handles the events that arrive before deadline; false at the deadline.
+    bool next_event(Clock::time_point deadline);
+    void handle(const XEvent& e);
+    void wait_for_map(Clock::time_point start);
+    void wait_until_quiet(Clock::time_point start);
+    double first_click_ms();
+};
+
+Watcher::Watcher() : display(XOpenDisplay(nullptr))
+{
+    if (!display) throw std::runtime_error("cannot open the display");
+    int error_base = 0, unused = 0;
+    if (!XDamageQueryExtension(display, &damage_event, &error_base))
+        throw std::runtime_error("the X server has no DAMAGE extension");
+    if (!XTestQueryExtension(display, &unused, &unused, &unused, &unused))
+        throw std::runtime_error("the X server has no XTEST extension");
+    XSetErrorHandler(ignore_x_error);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+}
+
+bool Watcher::next_event(Clock::time_point deadline)
+{
+    while (XPending(display) == 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left <= 0ms) return false;
+        pollfd wake{ConnectionNumber(display), POLLIN, 0};
+        poll(&wake, 1, static_cast<int>(std::min<long>(left.count() + 1, 50)));
+    }
+    XEvent e;
+    XNextEvent(display, &e);
+    handle(e);
+    return true;
+}
+
+void Watcher::handle(const XEvent& e)
+{
+    const Window root = DefaultRootWindow(display);
+    if (e.type == CreateNotify && e.xcreatewindow.parent == root && !e.xcreatewindow.override_redirect) {
+        // Watched from its creation, so no drawing after its map is missed.
+        XDamageCreate(display, e.xcreatewindow.window, XDamageReportRawRectangles);
+    } else if (e.type == MapNotify && !target && !e.xmap.override_redirect) {
+        target = e.xmap.window;
+        mapped_at = last_drawn = Clock::now();
+    } else if (e.type == damage_event + XDamageNotify) {
+        const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
+        if (target && d.drawable == target) {
+            last_drawn = Clock::now();
+            ++repaints;
+        }
+    }
+}
+
+void Watcher::wait_for_map(Clock::time_point start)
+{
+    target = 0;
+    while (!target)
+        if (!next_event(start + map_timeout)) throw std::runtime_error("no window was mapped within 10 s");
+}
+
+void Watcher::wait_until_quiet(Clock::time_point start)
+{
+    while (Clock::now() < start + frame_timeout)
+        if (!next_event(last_drawn + quiet_after_frame)) return;
+    throw std::runtime_error("the window was still drawing after 5 s");
+}
+
+// A right click at (15, 15) in the window, as the X server's test extension
+// makes it, then the time until the window's last drawing in answer to it.
+double Watcher::first_click_ms()
+{
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, target, DefaultRootWindow(display), 15, 15, &x, &y, &child);
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+    const Clock::time_point clicked = Clock::now();
+    XTestFakeButtonEvent(display, 3, True, CurrentTime);
+    XTestFakeButtonEvent(display, 3, False, CurrentTime);
+    XFlush(display);
+    repaints = 0;
+    last_drawn = clicked;
+    wait_until_quiet(clicked);
+    return repaints ? ms_since(clicked, last_drawn) : -1;
+}
+
+Sample Watcher::run(const Program& p, const std::string& preload)
+{
+    const std::string log = "/tmp/startup_phases." + std::to_string(getpid()) + ".log";
+    std::remove(log.c_str());
+    const std::vector<std::string> env = run_environment(preload, log);
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = spawn(p.path, env);
+    Sample s{};
+    s.spawned_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    try {
+        wait_for_map(start);
+        wait_until_quiet(start);
+        s.mapped_ms = ms_since(start, mapped_at);
+        s.frame_ms = ms_since(start, last_drawn);
+        s.resident_kb = resident_kb(pid);
+        const long ticks = cpu_ticks(pid);
+        repaints = 0;
+        const Clock::time_point idle_end = Clock::now() + idle_period;
+        while (next_event(idle_end)) {
+        }
+        s.idle_ticks = cpu_ticks(pid) - ticks;
+        s.idle_repaints = repaints;
+        s.click_ms = first_click_ms();
+    } catch (...) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        throw;
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XSync(display, False);
+    while (XPending(display) > 0) next_event(Clock::now());
+    s.calls = read_calls(log);
+    std::remove(log.c_str());
+    return s;
+}
+
+// ---- The start-up phases ----
+
+struct Phase {
+    const char* name;
+    std::function<double(const Sample&)> ms;
+};
+
+double call_ms(const Call& c)
+{
+    return (c.end - c.begin) / 1e6;
+}
+
+// Total time in the calls named name, in ms.
+double time_in(const Sample& s, const std::string& name)
+{
+    double total = 0;
+    for (const Call& c : s.calls)
+        if (c.name == name) total += call_ms(c);
+    return total;
+}
+
+// When the first call named one of names began, in ms after the spawn; -1 if none.
+double first_begin(const Sample& s, std::initializer_list<const char*> names)
+{
+    for (const Call& c : s.calls)
+        for (const char* n : names)
+            if (c.name == n) return (c.begin - s.spawned_ns) / 1e6;
+    return -1;
+}
+
+// From the first font match to the first font opened, if both came before the
+// first frame was complete (the game opens its font after it).
+double font_before_frame_ms(const Sample& s)
+{
+    const double match = first_begin(s, {"XftFontMatch"});
+    for (const Call& c : s.calls) {
+        const double opened = (c.end - s.spawned_ns) / 1e6;
+        if (c.name == "XftFontOpenPattern" && match >= 0 && opened <= s.frame_ms) return opened - match;
+    }
+    return 0;
+}
+
+double map_call_ms(const Sample& s)
+{
+    return first_begin(s, {"XMapWindow", "XMapRaised"});
+}
+
+const std::vector<Phase>& phases()
+{
+    static const std::vector<Phase> list{
+        {"exec, loading shared libraries, constructors", [](const Sample& s) { return first_begin(s, {"main"}); }},
+        {"input method: `XOpenIM`", [](const Sample& s) { return time_in(s, "XOpenIM"); }},
+        {"`XCreateFontSet` for the input method", [](const Sample& s) { return time_in(s, "XCreateFontSet"); }},
+        {"display connection, atoms, extensions, window creation",
+         [](const Sample& s) {
+             return map_call_ms(s) - first_begin(s, {"main"}) - time_in(s, "XOpenIM") - time_in(s, "XCreateFontSet");
+         }},
+        {"map → first frame: opening the first font (fontconfig)", font_before_frame_ms},
+        {"map → first frame: the rest (drawing 100 buttons)",
+         [](const Sample& s) { return s.frame_ms - map_call_ms(s) - font_before_frame_ms(s); }},
+    };
+    return list;
+}
+
+// ---- Tables ----
+
+template <class T>
+T median(std::vector<T> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+template <class F>
+auto median_of(const std::vector<Sample>& samples, F field)
+{
+    std::vector<decltype(field(samples.front()))> values;
+    for (const Sample& s : samples) values.push_back(field(s));
+    return median(values);
+}
+
+template <class F>
+long total_of(const std::vector<Sample>& samples, F field)
+{
+    long total = 0;
+    for (const Sample& s : samples) total += field(s);
+    return total;
+}
+
+std::string ms_text(double ms, double floor_ms)
+{
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << ms << " ms (" << std::setprecision(2) << ms / floor_ms << "×)";
+    return out.str();
+}
+
+std::string click_text(double ms)
+{
+    if (ms < 0) return "nothing drawn";
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << ms << " ms";
+    return out.str();
+}
+
+using Results = std::vector<std::vector<Sample>>;  // per program, per round
+
+constexpr int floor_index = 1;
+
+void print_summary(const std::vector<Program>& programs, const Results& results, int rounds)
+{
+    const auto mapped = [](const Sample& s) { return s.mapped_ms; };
+    const auto frame = [](const Sample& s) { return s.frame_ms; };
+    const double floor_mapped = median_of(results[floor_index], mapped);
+    const double floor_frame = median_of(results[floor_index], frame);
+    std::cout << "Start-up, medians of " << rounds << " interleaved rounds under one X server"
+              << " (ratios to the raw-toolkit floor):\n\n"
+              << "| program | window mapped | first full frame | resident memory | idle CPU ticks | idle repaints"
+              << " | first click shown |\n"
+              << "|---|---:|---:|---:|---:|---:|---:|\n";
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const std::vector<Sample>& r = results[i];
+        std::cout << "| " << programs[i].label << " | " << ms_text(median_of(r, mapped), floor_mapped) << " | "
+                  << ms_text(median_of(r, frame), floor_frame) << " | " << std::fixed << std::setprecision(1)
+                  << median_of(r, [](const Sample& s) { return s.resident_kb; }) / 1024.0 << " MB | "
+                  << total_of(r, [](const Sample& s) { return s.idle_ticks; }) << " | "
+                  << total_of(r, [](const Sample& s) { return s.idle_repaints; }) << " | "
+                  << click_text(median_of(r, [](const Sample& s) { return s.click_ms; })) << " |\n";
+    }
+    std::cout << "\nIdle CPU ticks and repaints are totals over every round, in the "
+              << std::chrono::duration<double>(idle_period).count() << " s after the first frame.\n";
+}
+
+void print_phases(const std::vector<Program>& programs, const Results& results)
+{
+    std::cout << "\nWhere the start-up time goes (ms, medians; the phases library preloaded):\n\n| phase |";
+    for (const Program& p : programs) std::cout << ' ' << p.label << " |";
+    std::cout << "\n|---|";
+    for (std::size_t i = 0; i < programs.size(); ++i) std::cout << "---:|";
+    std::cout << '\n' << std::fixed << std::setprecision(1);
+    for (const Phase& phase : phases()) {
+        std::cout << "| " << phase.name << " |";
+        for (const std::vector<Sample>& r : results) std::cout << ' ' << std::max(0.0, median_of(r, phase.ms)) << " |";
+        std::cout << '\n';
+    }
+}
+
+// Every program once per round, each round starting one program later, so
+// that no program always follows the same one.
+Results measure(const std::vector<Program>& programs, int rounds, const std::string& preload)
+{
+    Watcher watcher;
+    Results results(programs.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t i = (r + k) % programs.size();
+            results[i].push_back(watcher.run(programs[i], preload));
+        }
+    }
+    return results;
+}
+
+int usage()
+{
+    std::cerr << "usage: startup_compare [--rounds N] [--phases LIBRARY] GAME FLOOR XLIB [PLAIN_GAME]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int rounds = 15;
+    std::string phases_library;
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--rounds" && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
+        else if (arg == "--phases" && i + 1 < argc)
+            phases_library = argv[++i];
+        else
+            paths.push_back(arg);
+    }
+    if (rounds < 1 || paths.size() < 3 || paths.size() > 4) return usage();
+    std::vector<Program> programs{{"blastfield", paths[0]}, {"raw FLTK floor", paths[1]}, {"minimal Xlib", paths[2]}};
+    if (paths.size() == 4) programs.push_back({"blastfield, toolkit's default start", paths[3]});
+    try {
+        print_summary(programs, measure(programs, rounds, ""), rounds);
+        if (!phases_library.empty()) print_phases(programs, measure(programs, rounds, phases_library));
+    } catch (const std::exception& e) {
+        std::cerr << "startup_compare: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,114 @@
+// startup_phases: a library that startup_compare --phases preloads into the
+// programs it starts. It logs when a program enters main and how long its
+// calls into the slow steps of start-up take: the display connection, the
+// input method and its font set, the window's map and the opening of the
+// first Xft font. Each line of the file named by STARTUP_PHASES_LOG is
+// "name begin end", in nanoseconds of CLOCK_MONOTONIC.
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <time.h>
+
+namespace {
+
+long long now_ns()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+void log_call(const char* name, long long begin, long long end)
+{
+    static const int fd = [] {
+        const char* file = std::getenv("STARTUP_PHASES_LOG");
+        return file ? open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    }();
+    if (fd >= 0) dprintf(fd, "%s %lld %lld\n", name, begin, end);
+}
+
+// Calls the next definition of `name` (the real one) with args, and logs it.
+template <class F, class... A>
+auto timed(const char* name, F& real, A... args)
+{
+    if (!real) real = reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+    const long long begin = now_ns();
+    auto result = real(args...);
+    log_call(name, begin, now_ns());
+    return result;
+}
+
+using Main = int (*)(int, char**, char**);
+Main program_main = nullptr;
+
+int logged_main(int argc, char** argv, char** env)
+{
+    const long long t = now_ns();
+    log_call("main", t, t);
+    return program_main(argc, argv, env);
+}
+
+}  // namespace
+
+extern "C" {
+
+// The C library calls the program's constructors, then main, from here.
+int __libc_start_main(Main main, int argc, char** argv, void (*init)(), void (*fini)(),
+                      void (*rtld_fini)(), void* stack_end)
+{
+    using Start = int (*)(Main, int, char**, void (*)(), void (*)(), void (*)(), void*);
+    program_main = main;
+    auto real = reinterpret_cast<Start>(dlsym(RTLD_NEXT, "__libc_start_main"));
+    return real(logged_main, argc, argv, init, fini, rtld_fini, stack_end);
+}
+
+Display* XOpenDisplay(const char* name)
+{
+    static Display* (*real)(const char*) = nullptr;
+    return timed("XOpenDisplay", real, name);
+}
+
+XIM XOpenIM(Display* d, XrmDatabase db, char* res_name, char* res_class)
+{
+    static XIM (*real)(Display*, XrmDatabase, char*, char*) = nullptr;
+    return timed("XOpenIM", real, d, db, res_name, res_class);
+}
+
+XFontSet XCreateFontSet(Display* d, const char* names, char*** missing, int* missing_count,
+                        char** def_string)
+{
+    static XFontSet (*real)(Display*, const char*, char***, int*, char**) = nullptr;
+    return timed("XCreateFontSet", real, d, names, missing, missing_count, def_string);
+}
+
+int XMapWindow(Display* d, Window w)
+{
+    static int (*real)(Display*, Window) = nullptr;
+    return timed("XMapWindow", real, d, w);
+}
+
+int XMapRaised(Display* d, Window w)
+{
+    static int (*real)(Display*, Window) = nullptr;
+    return timed("XMapRaised", real, d, w);
+}
+
+// Xft's types stay opaque here: only the calls' timing matters.
+void* XftFontMatch(Display* d, int screen, const void* pattern, void* result)
+{
+    static void* (*real)(Display*, int, const void*, void*) = nullptr;
+    return timed("XftFontMatch", real, d, screen, pattern, result);
+}
+
+void* XftFontOpenPattern(Display* d, void* pattern)
+{
+    static void* (*real)(Display*, void*) = nullptr;
+    return timed("XftFontOpenPattern", real, d, pattern);
+}
+
+}  // extern "C"

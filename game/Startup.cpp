@@ -1,0 +1,186 @@
+// Startup: opening the display, the window's class and icon, and the label
+// font loaded once the first frame is on the screen.
+#include "Startup.h"
+
+#include "BlastfieldWindow.h"
+#include "Toolkit_compat.h"
+#include "blastfield_icon.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Image.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+// ---- Opening the display ----
+
+// Installed as Fl::fatal while the display opens: the toolkit's own message
+// shows an empty name when DISPLAY is unset.
+[[noreturn]] void report_missing_display(const char*, ...)
+{
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name)
+        std::cerr << "blastfield: DISPLAY is not set; the game needs an X display to show its board\n";
+    else
+        std::cerr << "blastfield: cannot open the X display \"" << name << "\"\n";
+    std::exit(1);
+}
+
+void open_display()
+{
+    auto* toolkit_fatal = Fl::fatal;
+    Fl::fatal = report_missing_display;
+    fl_open_display();
+    Fl::fatal = toolkit_fatal;
+}
+
+// An environment variable set for this object's life; the old value, or its
+// absence, comes back afterwards. Not copyable.
+class Environment_override {
+public:
+    Environment_override(const char* name, const char* value) : name(name)
+    {
+        if (const char* old = std::getenv(name)) saved = old;
+        setenv(name, value, 1);
+    }
+    Environment_override(const Environment_override&) = delete;
+    Environment_override& operator=(const Environment_override&) = delete;
+    ~Environment_override()
+    {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+// The toolkit sets LC_CTYPE from the environment as it opens the display and
+// sets up the input method in that locale, with the server XMODIFIERS names;
+// in a UTF-8 locale that means parsing a 512 KB compose table and some 35
+// font queries to the X server, about 20 ms. The game takes no text, so for
+// that moment the environment says "C" and no input method server (which
+// might refuse the C locale, and have the toolkit warn of it); the user's
+// locale is in force again afterwards.
+void open_display_in_c_locale()
+{
+    {
+        const Environment_override locale{"LC_ALL", "C"};
+        const Environment_override input_method{"XMODIFIERS", "@im=none"};
+        open_display();
+    }
+    std::setlocale(LC_CTYPE, "");
+}
+
+// ---- The window's identity ----
+
+// The class matches the desktop entry's StartupWMClass, so a desktop groups
+// the window with its launcher; the toolkit copies the icon.
+void name_windows()
+{
+    Fl_Window::default_xclass("blastfield");
+    const Fl_RGB_Image icon{blastfield_icon::pixels, blastfield_icon::size, blastfield_icon::size,
+                            blastfield_icon::depth};
+    Fl_Window::default_icon(&icon);
+}
+
+// ---- The label font, after the first frame ----
+
+// The toolkit opens the label font even to draw an empty label, and the first
+// opening starts fontconfig (some 6 ms). A control without label text draws
+// no label at all, so this takes the empty labels off the board's controls:
+// the first frame needs no font, and Tile::set_label gives a control its text
+// whenever there is something to show. Once the first frame has been drawn,
+// an idle callback loads the font and the digits' glyphs, so the first click
+// costs no more than before, and removes itself. Not copyable.
+class Late_label_font {
+public:
+    explicit Late_label_font(Fl_Window& board);
+    Late_label_font(const Late_label_font&) = delete;
+    Late_label_font& operator=(const Late_label_font&) = delete;
+    ~Late_label_font();
+
+private:
+    Fl_Window& board;
+    Fl_Font font = FL_HELVETICA;
+    Fl_Fontsize size = FL_NORMAL_SIZE;
+    bool exposed = false;
+
+    static int cb_event(void* event, void* self);
+    static void cb_idle(void* self);
+    void stop_watching();
+};
+
+Late_label_font::Late_label_font(Fl_Window& board) : board(board)
+{
+    for (int i = 0; i < board.children(); ++i) {
+        Fl_Widget& control = *board.child(i);
+        font = control.labelfont();
+        size = control.labelsize();
+        if (control.label() && !*control.label()) control.label(nullptr);
+    }
+    Fl::add_system_handler(cb_event, this);
+}
+
+Late_label_font::~Late_label_font()
+{
+    stop_watching();
+}
+
+void Late_label_font::stop_watching()
+{
+    Fl::remove_idle(cb_idle, this);
+    Fl::remove_system_handler(cb_event);
+}
+
+// The first Expose means the first frame is on its way: the next idle turns
+// after it can load the font. Returns 0, so the toolkit handles every event.
+// (A toolkit built for Wayland as well passes no X event there.)
+int Late_label_font::cb_event(void* event, void* self)
+{
+    auto& late = *static_cast<Late_label_font*>(self);
+    if (!late.exposed && event && static_cast<XEvent*>(event)->type == Expose) {
+        late.exposed = true;
+        Fl::add_idle(cb_idle, self);
+    }
+    return 0;
+}
+
+void Late_label_font::cb_idle(void* self)
+{
+    auto& late = *static_cast<Late_label_font*>(self);
+    if (late.board.visible() && late.board.damage()) return;  // not drawn yet
+    late.stop_watching();
+    // Let the server finish drawing the frame before the font's set-up keeps
+    // this program busy: woken on the same processor, it would wait.
+    XSync(fl_display, False);
+    fl_font(late.font, late.size);
+    fl_width("12345678X");
+}
+
+}  // namespace
+
+int run_game(Start how)
+{
+    Graph_lib::Toolkit::keep_legacy_label_contrast();
+    Fl::background(200, 200, 200);
+    if (how == Start::quick)
+        open_display_in_c_locale();
+    else
+        open_display();
+    name_windows();
+    BlastfieldWindow win{Graph_lib::Point{200, 300}, 10, 10, 3, "Blastfield"};
+    std::optional<Late_label_font> late_font;
+    if (how == Start::quick) late_font.emplace(win);
+    return Graph_lib::gui_main();
+}
