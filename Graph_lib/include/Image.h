@@ -11,7 +11,10 @@
 namespace Graph_lib {
 
 namespace Suffix {
-// A fixed underlying type, so that any int cast to it is a value (unsupported).
+// The kinds of image file. none asks for the kind to be deduced from the name
+// (and is what a name without a dot gives); bmp is recognised but has no
+// reader. The underlying type is fixed, so any int cast to it is a value:
+// an unsupported one.
 enum Encoding : int { none, jpg, gif, bmp };
 }
 
@@ -31,10 +34,13 @@ bool can_open(const std::string& s);
 // whatever size or offset it is asked to draw. A size of 0 draws nothing.
 class Bad_image : public Fl_Image {
 public:
+    // A placeholder w x h pixels, of depth 0 and without data.
     Bad_image(int w, int h);
     ~Bad_image() override;
 
     using Fl_Image::draw;
+    // The toolkit's empty image at (X, Y) in the placeholder's own size; W, H,
+    // cx and cy are ignored.
     void draw(int X, int Y, int W, int H, int cx = 0, int cy = 0) override;
 };
 
@@ -52,18 +58,24 @@ public:
 // Owns its toolkit image; not copyable.
 class Image : public Shape {
 public:
-    // 8192 x 8192. Making the largest picture takes at its peak about 3
-    // bytes a pixel (200 MB) for a JPEG, 9 (600 MB) for a progressive JPEG,
-    // and 5 (350 MB, its file's bytes included) for a GIF.
+    // The most pixels a picture may declare: 8192 x 8192. Making the largest
+    // picture takes at its peak about 3 bytes a pixel (200 MB) for a JPEG, 9
+    // (600 MB) for a progressive JPEG, and 5 (350 MB, its file's bytes
+    // included) for a GIF.
     static constexpr long long max_pixels = 1LL << 26;
-    // 64 MiB, room for any ordinary picture of max_pixels pixels; the file is
-    // held in memory while it is checked and decoded.
+    // The largest file read: 64 MiB, room for any ordinary picture of
+    // max_pixels pixels; the file is held in memory while it is checked and
+    // decoded.
     static constexpr long long max_file_bytes = 1LL << 26;
-    // The usual encoders write 10 scans in a progressive colour JPEG (18 in a
-    // CMYK one), and the decoder passes over the whole picture for each: 64
-    // scans of the largest picture take a few seconds.
+    // The most scans a JPEG may hold. The usual encoders write 10 scans in a
+    // progressive colour JPEG (18 in a CMYK one), and the decoder passes over
+    // the whole picture for each: 64 scans of the largest picture take a few
+    // seconds.
     static constexpr int max_jpeg_scans = 64;
 
+    // Reads file_name now, as kind e (Suffix::none: the name's kind), to draw
+    // it with its top-left corner at xy. A caption starts on the baseline at
+    // xy. Failures as described above; no mask is set.
     Image(Point xy, std::string file_name, Suffix::Encoding e = Suffix::none);
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -80,7 +92,10 @@ public:
     // picture. The placeholder ignores the mask.
     void set_mask(Point xy, int ww, int hh);
 
+    // The toolkit image drawn: the file's (empty when it did not decode or was
+    // refused) or the 30 x 20 placeholder.
     const Fl_Image& picture_image() const { return *picture; }
+    // A copy of the caption's text: empty unless the placeholder is shown.
     std::string caption_text() const { return caption.label(); }
 
 private:
