@@ -7,21 +7,66 @@
 #include <FL/Fl_Multiline_Output.H>
 #include <FL/Fl_Output.H>
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace Graph_lib {
 
+// Whichever goes first of a widget and its newest control cuts the tie, so
+// neither touches the other after it is gone: the window deletes its controls
+// when it is destroyed, and a widget may be destroyed (or attached again)
+// while its window lives. Plain pointers both ways, so tying costs nothing per
+// control already made (the toolkit's watch list is scanned on every delete).
+class Control_link {
+public:
+    Control_link(Fl_Widget& c, Widget& w) : control(c), widget(&w) {}
+    Control_link(const Control_link&) = delete;
+    Control_link& operator=(const Control_link&) = delete;
+
+    // The widget lets go of the control, which stays in its window: it keeps
+    // a copy of the text it shows, as the widget's own text is going.
+    void release()
+    {
+        if (const char* shown = control.label()) {
+            const std::string kept = shown;  // copy_label frees a copied label first
+            control.copy_label(kept.c_str());
+        }
+        widget = nullptr;
+    }
+
+protected:
+    ~Control_link()
+    {
+        if (widget) widget->lose_control();
+    }
+
+private:
+    Fl_Widget& control;
+    Widget* widget;
+};
+
 namespace {
+
+// A toolkit control of class C tied to the widget that made it.
+template <class C>
+class Linked : public C, public Control_link {
+public:
+    template <class... Args>
+    Linked(Widget& w, Args... args) : C(args...), Control_link(*this, w)
+    {
+    }
+};
 
 // The toolkit calls back with an Fl_Widget*; calling a Callback through a cast
 // function pointer would be undefined, so the control carries the Callback and
 // a trampoline of the toolkit's own signature forwards to it.
 class Callback_button : public Fl_Button {
 public:
-    Callback_button(Point xy, int w, int h, const char* label, Callback cb)
-        : Fl_Button(xy.x, xy.y, w, h, label), forward_to(cb)
+    Callback_button(int x, int y, int w, int h, const char* label, Callback cb)
+        : Fl_Button(x, y, w, h, label), forward_to(cb)
     {
     }
 
@@ -34,6 +79,18 @@ public:
 private:
     Callback forward_to;
 };
+
+// a + b, held at the int limits instead of overflowing.
+int saturated_sum(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+Point shifted(Point p, int dx, int dy)
+{
+    return Point{saturated_sum(p.x, dx), saturated_sum(p.y, dy)};
+}
 
 // get_int's answer for a text that does not start with a number.
 constexpr int no_number = -999999;
@@ -66,18 +123,60 @@ std::string decimal(int i)
     return out.str();
 }
 
-template <class Control>
-Control* new_control(Point xy, int w, int h, const std::string& label)
-{
-    return new Control(xy.x, xy.y, w, h, label.c_str());
-}
-
 // The control seen as the class its widget created, by a downcast rather than
 // through an untyped address; null before the first attach.
 template <class Control>
 Control* as(Fl_Widget* control)
 {
     return static_cast<Control*>(control);
+}
+
+// ---- What Choice::add hands the toolkit ----
+
+// The deepest nesting the toolkit's pop-up menus open: they keep 20 menus
+// open at most (the choice's own list and 19 submenus) and overrun that
+// array when the user walks into a 21st.
+constexpr int max_submenu_depth = 19;
+
+// The pieces Fl_Menu_::add(const char*) reads one by one: runs split at '|',
+// each at most 1022 bytes, dropping the byte after a run as the toolkit does.
+std::vector<std::string> menu_pieces(const char* text)
+{
+    constexpr std::size_t longest = 1022;
+    std::vector<std::string> pieces;
+    while (*text) {
+        std::string piece;
+        for (; piece.size() < longest && *text && *text != '|'; ++text) piece += *text;
+        pieces.push_back(piece);
+        if (*text) ++text;
+    }
+    return pieces;
+}
+
+// How many submenus the toolkit nests a piece's item in: one per '/' of its
+// path, where '\' makes the next byte plain, a part that starts with '/' is
+// the item itself (a file name), and the label ends at a tab (a shortcut).
+int submenu_depth(const std::string& piece)
+{
+    const std::string path = piece.substr(0, piece.find('\t'));
+    const std::size_t end = path.size();
+    int depth = 0;
+    for (std::size_t i = 0; i < end && path[i] != '/'; ++i, ++depth) {
+        if (path[i] == '_') ++i;  // a divider mark before the part
+        while (i < end && path[i] != '/') i += (path[i] == '\\' && i + 1 < end) ? 2 : 1;
+        if (i >= end) break;
+    }
+    return depth;
+}
+
+// The text with the pieces nested too deep left out; the toolkit reads the
+// rest as it would have read them in the text.
+std::string shallow_items(const std::string& s)
+{
+    std::string kept;
+    for (const std::string& piece : menu_pieces(s.c_str()))
+        if (submenu_depth(piece) <= max_submenu_depth) kept += piece + '|';
+    return kept;
 }
 
 // The toolkit copies the text into the control's own buffer.
@@ -93,13 +192,34 @@ Widget::Widget(Point xy, int w, int h, const std::string& s, Callback cb)
 {
 }
 
-Widget::~Widget() = default;
+Widget::~Widget()
+{
+    if (link) link->release();
+}
+
+template <class C, class... Extra>
+C& Widget::make_control(Window& win, Extra... extra)
+{
+    auto* made = new Linked<C>(*this, position.x, position.y, width, height, label.c_str(),
+                               extra...);
+    if (link) link->release();
+    control = made;
+    link = made;
+    owner = &win;
+    return *made;
+}
+
+void Widget::lose_control()
+{
+    control = nullptr;
+    link = nullptr;
+    owner = nullptr;
+}
 
 void Widget::move(int dx, int dy)
 {
     hide();
-    position.x += dx;
-    position.y += dy;
+    position = shifted(position, dx, dy);
     if (control) control->position(position.x, position.y);
     show();
 }
@@ -134,9 +254,7 @@ Button::Button(Point xy, int w, int h, const std::string& label, Callback cb)
 
 void Button::attach(Window& win)
 {
-    control = new Callback_button(position, width, height, label.c_str(), callback);
-    control->callback(&Callback_button::fire, &win);
-    owner = &win;
+    make_control<Callback_button>(win, callback).callback(&Callback_button::fire, &win);
 }
 
 // ---- In_box, Out_box, Multiline_out_box, Choice ----
@@ -148,8 +266,7 @@ In_box::In_box(Point xy, int w, int h, const std::string& label, Callback cb)
 
 void In_box::attach(Window& win)
 {
-    control = new_control<Fl_Input>(position, width, height, label);
-    owner = &win;
+    make_control<Fl_Input>(win);
 }
 
 int In_box::get_int() const
@@ -174,8 +291,7 @@ Out_box::Out_box(Point xy, int w, int h, const std::string& label, Callback cb)
 
 void Out_box::attach(Window& win)
 {
-    control = new_control<Fl_Output>(position, width, height, label);
-    owner = &win;
+    make_control<Fl_Output>(win);
 }
 
 void Out_box::put(int i)
@@ -196,9 +312,7 @@ Multiline_out_box::Multiline_out_box(Point xy, int w, int h, const std::string& 
 
 void Multiline_out_box::attach(Window& win)
 {
-    control = new_control<Fl_Multiline_Output>(position, width, height, label);
-    control->align(FL_ALIGN_TOP);
-    owner = &win;
+    make_control<Fl_Multiline_Output>(win).align(FL_ALIGN_TOP);
 }
 
 void Multiline_out_box::put(int i)
@@ -218,13 +332,12 @@ Choice::Choice(Point xy, int w, int h, const std::string& label, Callback cb)
 
 void Choice::attach(Window& win)
 {
-    control = new_control<Fl_Choice>(position, width, height, label);
-    owner = &win;
+    make_control<Fl_Choice>(win);
 }
 
 void Choice::add(const std::string& s)
 {
-    if (control) as<Fl_Choice>(control)->add(s.c_str());
+    if (control) as<Fl_Choice>(control)->add(shallow_items(s).c_str());
 }
 
 void Choice::clear_value()
@@ -243,14 +356,14 @@ int Menu::attach(Button& b)
 {
     _attach(b);
     buttons.push_back(b);
-    return attach_last();
+    return buttons.size() - 1;
 }
 
 int Menu::attach(Button* p)
 {
     _attach(*p);
     buttons.push_back(p);
-    return attach_last();
+    return buttons.size() - 1;
 }
 
 void Menu::_attach(Button& b)
@@ -258,18 +371,12 @@ void Menu::_attach(Button& b)
     b.width = width;
     b.height = height;
     if (kind == vertical) {
-        b.position = Point{position.x, position.y + offset};
-        offset += height;
+        b.position = shifted(position, 0, offset);
+        offset = saturated_sum(offset, height);
     } else {
-        b.position = Point{position.x + offset, position.y};
-        offset += width;
+        b.position = shifted(position, offset, 0);
+        offset = saturated_sum(offset, width);
     }
-}
-
-int Menu::attach_last()
-{
-    if (owner) owner->attach(buttons.back());
-    return buttons.size() - 1;
 }
 
 void Menu::attach(Window& win)
@@ -292,8 +399,7 @@ void Menu::show()
 // hidden is shown again, as any moved widget is.
 void Menu::move(int dx, int dy)
 {
-    position.x += dx;
-    position.y += dy;
+    position = shifted(position, dx, dy);
     for (int i = 0; i < buttons.size(); ++i) buttons[i].move(dx, dy);
 }
 
