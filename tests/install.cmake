@@ -18,3 +18,6 @@ add_test(NAME package_deb
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${PROJECT_BINARY_DIR}
     ${CMAKE_CURRENT_BINARY_DIR}/package_deb)
 set_tests_properties(install_consumer package_deb PROPERTIES LABELS install TIMEOUT 300)
+# cpack first builds whatever in the tree is out of date (its preinstall step),
+# relinking test programs that other tests may be running: run it alone.
+set_tests_properties(package_deb PROPERTIES RUN_SERIAL TRUE)

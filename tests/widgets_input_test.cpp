@@ -36,17 +36,23 @@ TEST(In_box_typing, TypedTextIsReadBackAsNumberAndAsText)
         {"minus sign", "-7", -999999},
     };
     Graph_lib::Window win{Point{100, 100}, 300, 100, "typing"};
-    In_box box{Point{80, 30}, 150, 25, "Type:"};
-    win.attach(box);
-    ASSERT_TRUE(x_input::wait_until_mapped(win));
-    x_input::click(win, Point{150, 42});
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        box.clear_value();
-        x_input::type(win, k.typed);
-        EXPECT_EQ(box.get_string(), k.typed);
-        EXPECT_EQ(box.get_int(), k.number);
+    {
+        In_box box{Point{80, 30}, 150, 25, "Type a number, then anything:"};
+        win.attach(box);
+        ASSERT_TRUE(x_input::wait_until_mapped(win));
+        x_input::click(win, Point{150, 42});
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.name);
+            box.clear_value();
+            x_input::type(win, k.typed);
+            EXPECT_EQ(box.get_string(), k.typed);
+            EXPECT_EQ(box.get_int(), k.number);
+        }
     }
+    // The box is gone; its control, still in the window, is painted for real.
+    win.redraw();
+    x_input::pump();
+    EXPECT_STREQ(win.child(0)->label(), "Type a number, then anything:");
 }
 
 // Real key presses for a pop-up menu, one every 50 ms from a timer, since a
