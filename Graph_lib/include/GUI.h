@@ -58,12 +58,10 @@ class Control_link;
 
 // The abstract root of the controls. A widget records where its control goes,
 // its label and its callback, and creates the control only when attached; the
-// control then belongs to the window's toolkit window. A widget destroyed
-// first leaves its control in the window, calling back as before and showing
-// its own copy of the label; a control made by an earlier attach keeps a copy
-// in the same way. Once the window has deleted the control, the widget is as
-// one never attached (no control, no owner): its operations only update its
-// own record and leave the toolkit alone. Not copyable.
+// control belongs to the window's toolkit window and may outlive the widget,
+// calling back and showing its own copy of the label (as does a control left
+// by an earlier attach). Once the window has deleted the control, the widget
+// is as one never attached: no control, no owner. Not copyable.
 class Widget {
 public:
     Widget(Point xy, int w, int h, const std::string& s, Callback cb);
@@ -96,9 +94,10 @@ protected:
     Window* owner = nullptr;
     Fl_Widget* control = nullptr;
 
-    // Makes a new control of the layer's class C (extra arguments follow the
-    // label) at the recorded place, size and label, as this widget's control
-    // in win. Used by the layer's own attach overrides.
+    // Makes a new control of class C (extra arguments follow the label) at
+    // the recorded place, size and label, tied to this widget as above, as
+    // its control in win. Defined for the layer's own controls, in GUI.cpp; a
+    // control stored in `control` by other code is not tied.
     template <class C, class... Extra>
     C& make_control(Window& win, Extra... extra);
 
