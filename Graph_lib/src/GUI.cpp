@@ -1,6 +1,7 @@
 // GUI: the widget base, the button, the text boxes, the choice and the menu.
 #include "GUI.h"
 
+#include "Coordinates.h"
 #include "Menu_items.h"
 
 #include <FL/Fl_Button.H>
@@ -80,18 +81,6 @@ public:
 private:
     Callback forward_to;
 };
-
-// a + b, held at the int limits instead of overflowing.
-int saturated_sum(int a, int b)
-{
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-}
-
-Point shifted(Point p, int dx, int dy)
-{
-    return Point{saturated_sum(p.x, dx), saturated_sum(p.y, dy)};
-}
 
 // get_int's answer for a text that does not start with a number.
 constexpr int no_number = -999999;
@@ -325,10 +314,10 @@ void Menu::_attach(Button& b)
     b.height = height;
     if (kind == vertical) {
         b.position = shifted(position, 0, offset);
-        offset = saturated_sum(offset, height);
+        offset = saturated(static_cast<long long>(offset) + height);
     } else {
         b.position = shifted(position, offset, 0);
-        offset = saturated_sum(offset, width);
+        offset = saturated(static_cast<long long>(offset) + width);
     }
 }
 
