@@ -7,6 +7,7 @@
 #include "Image.h"
 #include "Window.h"
 #include "game_process.h"
+#include "recording_driver.h"
 
 #include <FL/Fl_Input.H>
 
@@ -98,26 +99,34 @@ TEST(Bad_image_files, AGifWithAnImpossibleCodeSizeIsRefusedWithoutHarm)
     std::filesystem::remove(file);
 }
 
-// A text far longer than any box is kept whole and read back unchanged.
+// A text far longer than any box is kept whole and read back unchanged. The
+// boxes go before their window, which then paints their controls: these show
+// their own copies of the labels, not the freed ones.
 TEST(Long_texts, BoxesKeepAndReturnTheWholeText)
 {
     Graph_lib::Window win{300, 100, "long texts"};
-    Graph_lib::In_box in{Point{60, 10}, 200, 30, "in"};
-    Graph_lib::Out_box out{Point{60, 50}, 200, 30, "out"};
-    win.attach(in);
-    win.attach(out);
     const std::string digits(200000, '7');
     const std::string words = std::string(100000, 'a') + " \xc3\xa5 " + std::string(100000, 'b');
+    {
+        Graph_lib::In_box in{Point{60, 10}, 200, 30, "a label for the input box, on the heap"};
+        Graph_lib::Out_box out{Point{60, 50}, 200, 30, "a label for the output box, on the heap"};
+        win.attach(in);
+        win.attach(out);
 
-    auto& input = *static_cast<Fl_Input*>(win.child(0));
-    input.value(digits.c_str());
-    EXPECT_EQ(in.get_string(), digits);
-    EXPECT_EQ(in.get_int(), INT_MAX) << "a run of digits too long for an int saturates";
-    input.value(words.c_str());
-    EXPECT_EQ(in.get_string(), words);
-    EXPECT_EQ(in.get_int(), -999999);
+        auto& input = *static_cast<Fl_Input*>(win.child(0));
+        input.value(digits.c_str());
+        EXPECT_EQ(in.get_string(), digits);
+        EXPECT_EQ(in.get_int(), INT_MAX) << "a run of digits too long for an int saturates";
+        input.value(words.c_str());
+        EXPECT_EQ(in.get_string(), words);
+        EXPECT_EQ(in.get_int(), -999999);
 
-    out.put(words);
+        out.put(words);
+        EXPECT_EQ(std::string(static_cast<Fl_Input_*>(win.child(1))->value()), words);
+    }
+    Recording_driver rec;
+    win.draw();
+    EXPECT_STREQ(win.child(0)->label(), "a label for the input box, on the heap");
     EXPECT_EQ(std::string(static_cast<Fl_Input_*>(win.child(1))->value()), words);
 }
 

@@ -5,11 +5,14 @@
 #include "GUI.h"
 #include "Window.h"
 #include "printers.h"
+#include "recording_driver.h"
 #include "x_input.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 
+#include <climits>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -48,8 +51,40 @@ void record_firing(void* control, void* window)
     firings.push_back({control, window});
 }
 
+// Paints its window, through the recording driver, when it is destroyed:
+// declared between a window and its widgets, it paints after the widgets are
+// gone and before the window is, so a control reading its widget's freed
+// label shows up (under ASan at once).
+struct Final_paint {
+    Window& win;
+    ~Final_paint()
+    {
+        Recording_driver rec;
+        win.draw();
+    }
+};
+
+// The texts drawn in one painting of win.
+std::vector<std::string> painted_texts(Window& win)
+{
+    Recording_driver rec;
+    win.draw();
+    return rec.calls_of({"text"});
+}
+
+bool painted(Window& win, const std::string& text)
+{
+    for (const std::string& call : painted_texts(win))
+        if (call.rfind("text \"" + text + "\" ", 0) == 0) return true;
+    return false;
+}
+
+// Long enough to live on the heap, where a freed copy is soon overwritten.
+const std::string long_label = "a label long enough to leave the small buffer";
+
 struct Gui : ::testing::Test {
     Window win{Point{850, 100}, 400, 300, "gui"};
+    Final_paint paint{win};
     Probe button{Point{20, 30}, 80, 40, "Press", record_firing};
 
     void SetUp() override
@@ -169,6 +204,91 @@ TEST_F(Gui, ANeverAttachedWidgetUpdatesOnlyItsOwnRecord)
     EXPECT_EQ(button.control, nullptr);
     EXPECT_EQ(button.owner, nullptr);
     EXPECT_EQ(win.children(), 0);
+}
+
+TEST_F(Gui, MoveSaturatesAtTheIntLimits)
+{
+    struct Case {
+        const char* name;
+        Point from;
+        int dx, dy;
+        Point to;
+    };
+    const Case cases[] = {
+        {"past the largest", {20, 30}, INT_MAX, INT_MAX, {INT_MAX, INT_MAX}},
+        {"past the smallest", {-20, -30}, INT_MIN, INT_MIN, {INT_MIN, INT_MIN}},
+        {"back from the largest", {INT_MAX, INT_MAX}, INT_MIN, -1, {-1, INT_MAX - 1}},
+        {"one axis each way", {5, -5}, INT_MAX, INT_MIN, {INT_MAX, INT_MIN}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Probe b{k.from, 10, 10, "b", nullptr};
+        win.attach(b);
+        b.move(k.dx, k.dy);
+        EXPECT_EQ(b.position, k.to);
+        EXPECT_EQ(Point(b.control->x(), b.control->y()), k.to);
+    }
+}
+
+TEST_F(Gui, AttachingAgainLeavesTheEarlierControlAStableLabel)
+{
+    Probe b{Point{20, 100}, 300, 30, long_label, record_firing};
+    win.attach(b);
+    Fl_Widget* earlier = b.control;
+    b.position = Point{20, 150};
+    win.attach(b);
+    b.set_label("renamed, and long enough to leave the small buffer too");
+    std::string reuse(long_label.size(), '#');  // likely takes the old label's storage
+    EXPECT_STREQ(earlier->label(), long_label.c_str());
+    EXPECT_STREQ(b.control->label(), "renamed, and long enough to leave the small buffer too");
+    EXPECT_TRUE(painted(win, long_label));
+}
+
+// Whichever goes first, the window or the widget, nothing reads what the
+// other freed, and a control outliving its widget keeps working.
+TEST(Widget_gone_first, ItsControlShowsTheLabelAndCallsBackAsBefore)
+{
+    Window win{Point{850, 100}, 400, 300, "widget gone first"};
+    ASSERT_TRUE(x_input::wait_until_mapped(win));
+    {
+        Button local{Point{20, 30}, 300, 40, long_label, record_firing};
+        win.attach(local);
+    }
+    std::string reuse(long_label.size(), '#');  // likely takes the freed label's storage
+    ASSERT_EQ(win.children(), 1) << "a widget never deletes its control";
+    EXPECT_STREQ(win.child(0)->label(), long_label.c_str());
+    EXPECT_TRUE(painted(win, long_label));
+
+    firings.clear();
+    win.redraw();
+    x_input::click(win, Point{60, 50});
+    ASSERT_EQ(firings.size(), 1u);
+    EXPECT_EQ(firings[0].control, win.child(0));
+    EXPECT_EQ(firings[0].window, &win);
+}
+
+TEST(Window_gone_first, EveryOperationLeavesTheToolkitAlone)
+{
+    Probe button{Point{20, 30}, 80, 40, long_label, record_firing};
+    {
+        Window win{Point{850, 100}, 400, 300, "window gone first"};
+        win.attach(button);
+    }
+    EXPECT_EQ(button.control, nullptr) << "the window deleted it";
+    EXPECT_EQ(button.owner, nullptr);
+    button.hide();
+    button.show();
+    button.move(5, 6);
+    button.set_label("renamed");
+    button.redraw();
+    button.clear_value();
+    EXPECT_EQ(button.position, Point(25, 36));
+    EXPECT_EQ(button.text(), "renamed");
+
+    Window again{Point{850, 100}, 400, 300, "attached again"};
+    again.attach(button);
+    EXPECT_EQ(button.owner, &again);
+    EXPECT_STREQ(button.control->label(), "renamed");
 }
 
 // Counts its destructions, to see which elements a list deletes.

@@ -24,5 +24,7 @@ if(NOT BLASTFIELD_FLTK_PREFIX)
   add_test(NAME package_deb
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${PROJECT_BINARY_DIR}
       ${CMAKE_CURRENT_BINARY_DIR}/package_deb ${PROJECT_VERSION})
-  set_tests_properties(package_deb PROPERTIES LABELS install TIMEOUT 600)
+  # cpack first builds whatever in the tree is out of date (its preinstall
+  # step), relinking test programs that other tests may be running: run it alone.
+  set_tests_properties(package_deb PROPERTIES LABELS install TIMEOUT 600 RUN_SERIAL TRUE)
 endif()

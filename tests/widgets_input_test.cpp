@@ -6,8 +6,18 @@
 #include "Window.h"
 #include "x_input.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Choice.H>
+#include <FL/platform.H>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <string>
+#include <vector>
+
 namespace {
 
+using Graph_lib::Choice;
 using Graph_lib::In_box;
 using Graph_lib::Point;
 
@@ -26,17 +36,101 @@ TEST(In_box_typing, TypedTextIsReadBackAsNumberAndAsText)
         {"minus sign", "-7", -999999},
     };
     Graph_lib::Window win{Point{100, 100}, 300, 100, "typing"};
-    In_box box{Point{80, 30}, 150, 25, "Type:"};
-    win.attach(box);
-    ASSERT_TRUE(x_input::wait_until_mapped(win));
-    x_input::click(win, Point{150, 42});
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        box.clear_value();
-        x_input::type(win, k.typed);
-        EXPECT_EQ(box.get_string(), k.typed);
-        EXPECT_EQ(box.get_int(), k.number);
+    {
+        In_box box{Point{80, 30}, 150, 25, "Type a number, then anything:"};
+        win.attach(box);
+        ASSERT_TRUE(x_input::wait_until_mapped(win));
+        x_input::click(win, Point{150, 42});
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.name);
+            box.clear_value();
+            x_input::type(win, k.typed);
+            EXPECT_EQ(box.get_string(), k.typed);
+            EXPECT_EQ(box.get_int(), k.number);
+        }
     }
+    // The box is gone; its control, still in the window, is painted for real.
+    win.redraw();
+    x_input::pump();
+    EXPECT_STREQ(win.child(0)->label(), "Type a number, then anything:");
+}
+
+// Real key presses for a pop-up menu, one every 50 ms from a timer, since a
+// pop-up runs its own event loop until it closes. The first waits for the
+// pop-up to hold the input; once the keys are out it presses Escape while a
+// menu still holds it, so a lost key cannot leave the test hanging.
+class Key_script {
+public:
+    explicit Key_script(std::vector<unsigned long> keysyms) : keys(std::move(keysyms))
+    {
+        Fl::add_timeout(step_seconds, &Key_script::step, this);
+    }
+    Key_script(const Key_script&) = delete;
+    Key_script& operator=(const Key_script&) = delete;
+    ~Key_script() { Fl::remove_timeout(&Key_script::step, this); }
+
+private:
+    static constexpr double step_seconds = 0.05;
+    std::vector<unsigned long> keys;
+    std::size_t next = 0;
+
+    static void step(void* self)
+    {
+        auto& script = *static_cast<Key_script*>(self);
+        const bool menu_open = Fl::grab() != nullptr;
+        if (script.next == 0 && !menu_open) {
+            // not open yet: wait for it
+        } else if (script.next < script.keys.size()) {
+            press(script.keys[script.next++]);
+        } else if (menu_open) {
+            press(XK_Escape);
+        } else {
+            return;
+        }
+        Fl::repeat_timeout(step_seconds, &Key_script::step, self);
+    }
+
+    static void press(unsigned long keysym)
+    {
+        const KeyCode code = XKeysymToKeycode(fl_display, keysym);
+        XTestFakeKeyEvent(fl_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(fl_display, code, False, CurrentTime);
+        XFlush(fl_display);
+    }
+};
+
+std::string nested(int depth, const std::string& item)
+{
+    std::string path;
+    for (int i = 1; i <= depth; ++i) path += "m" + std::to_string(i) + "/";
+    return path + item;
+}
+
+// The pop-up opens 20 menus at most. The walk opens the choice's list, goes
+// right through 19 submenus, then down in the last: before, a 20th submenu
+// sat there and opening it overran the toolkit's array and crashed.
+TEST(Choice_walking, TheDeepestItemKeptIsReachedAndPickedWithoutHarm)
+{
+    Graph_lib::Window win{Point{100, 100}, 300, 100, "deep menus"};
+    Choice choice{Point{80, 30}, 150, 25, "Pick:"};
+    win.attach(choice);
+    choice.add(nested(19, "deep19"));
+    choice.add(nested(20, "deep20"));
+    ASSERT_TRUE(x_input::wait_until_mapped(win));
+    auto& control = dynamic_cast<Fl_Choice&>(*win.child(0));
+    control.take_focus();
+    x_input::move_to(win, Point{-100, 900});  // out of the way of the menus
+
+    std::vector<unsigned long> walk{XK_Down};
+    walk.insert(walk.end(), 19, XK_Right);
+    walk.insert(walk.end(), {XK_Down, XK_Return});
+    Key_script script{walk};
+    x_input::type(win, " ");  // opens the pop-up; the script walks it
+    x_input::pump();
+
+    ASSERT_NE(control.mvalue(), nullptr);
+    EXPECT_STREQ(control.mvalue()->label(), "deep19");
+    EXPECT_EQ(Fl::grab(), nullptr) << "a menu is still open";
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include <FL/Fl_Multiline_Output.H>
 #include <FL/Fl_Output.H>
 
+#include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -56,8 +58,16 @@ void remember_window(void*, void* window)
     last_fired_window = static_cast<Window*>(window);
 }
 
+// Each test ends with a painting of its window, once the test's own widgets
+// are gone, so that a control reading its widget's freed label shows up.
 struct Widgets : ::testing::Test {
     Window win{Point{100, 100}, 400, 300, "widgets"};
+
+    void TearDown() override
+    {
+        Recording_driver rec;
+        win.draw();
+    }
 };
 
 static_assert(!std::is_copy_constructible_v<In_box>);
@@ -272,6 +282,137 @@ TEST(Unattached_widgets, AnswerAsEmptyAndIgnoreChanges)
     choice.clear_value();
 }
 
+// A path of `depth` submenus ending in the item `item`.
+std::string nested(int depth, const std::string& item)
+{
+    std::string path;
+    for (int i = 1; i <= depth; ++i) path += "m" + std::to_string(i) + "/";
+    return path + item;
+}
+
+// The deepest submenu nesting of any item in the control, and whether an
+// item with the given label is there.
+struct Menu_shape {
+    int deepest = 0;
+    bool has(const std::string& label) const
+    {
+        for (const std::string& l : labels)
+            if (l == label) return true;
+        return false;
+    }
+    std::vector<std::string> labels;
+};
+
+Menu_shape shape_of(const Fl_Choice& control)
+{
+    Menu_shape shape;
+    int depth = 0;
+    for (const Fl_Menu_Item* m = control.menu(); m && (m->text || depth > 0); ++m) {
+        if (!m->text) {
+            --depth;
+            continue;
+        }
+        shape.labels.push_back(m->text);
+        shape.deepest = std::max(shape.deepest, depth);
+        if (m->flags & FL_SUBMENU) ++depth;
+    }
+    return shape;
+}
+
+// The toolkit's pop-up opens 20 menus at most: the choice's list and 19
+// submenus. Walking into a 20th submenu overran its array and crashed.
+TEST_F(Widgets, ChoiceLeavesOutItemsNestedDeeperThanThePopupOpens)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> added;
+        std::vector<std::string> left_out;
+    };
+    const std::string long_plain(1100, 'x');
+    const Case cases[] = {
+        {"19 submenus deep", nested(19, "deep19"), {"deep19", "m19"}, {}},
+        {"20 submenus deep", nested(20, "deep20"), {}, {"deep20", "m20"}},
+        {"far deeper", nested(500, "deep500"), {}, {"deep500"}},
+        {"a deep piece among shallow ones", "first|" + nested(25, "deep25") + "|last",
+         {"first", "last"}, {"deep25"}},
+        {"escaped slashes are plain", nested(19, std::string(30, 'e') + "\\/e"),
+         {std::string(30, 'e') + "/e"}, {}},
+        {"a part starting with a slash is a file name", "m1//usr/" + nested(30, "file"),
+         {"/usr/" + nested(30, "file")}, {}},
+        {"slashes after a tab are the shortcut's", "tabbed\t" + nested(30, "x"),
+         {"tabbed"}, {}},
+        {"the toolkit cuts a long piece into runs", long_plain + nested(25, "cut"),
+         {}, {"cut"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Exposed<Choice> choice{Point{60, 10}, 120, 25, "Pick"};
+        win.attach(choice);
+        choice.add(k.text);
+        const Menu_shape shape = shape_of(dynamic_cast<Fl_Choice&>(*choice.control));
+        EXPECT_LE(shape.deepest, 19);
+        for (const std::string& label : k.added) EXPECT_TRUE(shape.has(label)) << label;
+        for (const std::string& label : k.left_out) EXPECT_FALSE(shape.has(label)) << label;
+    }
+}
+
+// Each kind of widget, once its window has deleted its control.
+TEST(Window_gone_first, TheValueWidgetsAnswerAsEmptyAndLeaveTheToolkitAlone)
+{
+    Exposed<In_box> in{Point{0, 0}, 50, 20, "in"};
+    Exposed<Out_box> out{Point{0, 0}, 50, 20, "out"};
+    Exposed<Multiline_out_box> lines{Point{0, 0}, 50, 20, "lines"};
+    Exposed<Choice> choice{Point{0, 0}, 50, 20, "choice"};
+    Menu menu{Point{0, 30}, 50, 20, Menu::vertical, "menu"};
+    Exposed<Button> item{Point{0, 0}, 1, 1, "item", nullptr};
+    menu.attach(item);
+    {
+        Window win{Point{100, 100}, 400, 300, "gone"};
+        for (Widget* w : std::initializer_list<Widget*>{&in, &out, &lines, &choice, &menu})
+            win.attach(*w);
+        dynamic_cast<Fl_Input&>(*in.control).value("42");
+    }
+    for (Fl_Widget* control : {in.control, out.control, lines.control, choice.control, item.control})
+        EXPECT_EQ(control, nullptr);
+    EXPECT_EQ(in.get_int(), -999999);
+    EXPECT_EQ(in.get_string(), "");
+    in.clear_value();
+    out.put(5);
+    lines.put(std::string{"x"});
+    choice.add("item");
+    choice.clear_value();
+    menu.hide();
+    menu.show();
+    menu.move(3, 4);
+    EXPECT_EQ(item.position, (Point{3, 34}));
+    for (Widget* w : std::initializer_list<Widget*>{&in, &out, &lines, &choice, &menu}) {
+        w->hide();
+        w->show();
+        w->move(1, 1);
+        w->set_label("renamed");
+        w->redraw();
+    }
+}
+
+// The menu deletes the buttons it owns; their controls stay in the window,
+// showing their labels and calling back.
+TEST_F(Widgets, AMenusOwnedButtonsLeaveWorkingControlsWhenTheMenuGoes)
+{
+    const std::string text = "owned, with a label long enough to leave the small buffer";
+    {
+        Menu menu{Point{10, 20}, 300, 25, Menu::vertical, "menu"};
+        menu.attach(new Button{Point{0, 0}, 1, 1, text, remember_window});
+        win.attach(menu);
+    }
+    std::string reuse(text.size(), '#');  // likely takes the freed label's storage
+    ASSERT_EQ(win.children(), 1);
+    EXPECT_STREQ(win.child(0)->label(), text.c_str());
+    last_fired_window = nullptr;
+    win.child(0)->do_callback();
+    EXPECT_EQ(last_fired_window, &win);
+}
+
 TEST(Menu_layout, ButtonsFollowEachOtherAtTheMenusSize)
 {
     struct Case {
@@ -334,6 +475,8 @@ TEST_F(Widgets, MenuAttachPutsEachButtonIntoTheWindow)
     win.attach(menu);
     auto* late = new Exposed<Button>{Point{0, 0}, 1, 1, "late", nullptr};
     menu.attach(late);
+    EXPECT_EQ(late->control, nullptr) << "the caller attaches a button added later";
+    win.attach(*late);
 
     struct Case {
         const char* name;
@@ -343,7 +486,7 @@ TEST_F(Widgets, MenuAttachPutsEachButtonIntoTheWindow)
     const Case cases[] = {
         {"by reference", first, {10, 20}},
         {"by pointer", *second, {10, 45}},
-        {"added after the menu was attached", *late, {10, 70}},
+        {"added after the menu was attached, then attached", *late, {10, 70}},
     };
     ASSERT_EQ(win.children(), 3) << "the menu has no control of its own";
     for (int i = 0; i < 3; ++i) {
@@ -388,8 +531,71 @@ TEST_F(Widgets, MenuHideShowAndMoveActOnItsButtons)
 
     Exposed<Button> c{Point{0, 0}, 1, 1, "c", nullptr};
     menu.attach(c);
+    win.attach(c);
     EXPECT_EQ((Point{c.control->x(), c.control->y()}), (Point{175, 27}))
         << "the next button follows the moved ones";
+}
+
+// Code that attaches each button itself, as the menu leaves it to do, gets
+// one control per button, and the menu hides every one of them.
+TEST_F(Widgets, AButtonAddedToAShownMenuGetsOneControlFromItsOwnAttach)
+{
+    Menu menu{Point{10, 20}, 80, 25, Menu::horizontal, "menu"};
+    Exposed<Button> first{Point{0, 0}, 1, 1, "first", nullptr};
+    menu.attach(first);
+    win.attach(menu);
+    Exposed<Button> late{Point{0, 0}, 1, 1, "late", nullptr};
+    menu.attach(late);
+    win.attach(late);
+    ASSERT_EQ(win.children(), 2);
+    EXPECT_EQ(win.child(1), late.control);
+    EXPECT_EQ((Point{late.control->x(), late.control->y()}), (Point{90, 20}));
+
+    menu.hide();
+    for (int i = 0; i < win.children(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(win.child(i)->visible());
+    }
+}
+
+TEST(Menu_layout, PositionsAndTheOffsetSaturateAtTheIntLimits)
+{
+    struct Case {
+        const char* name;
+        Point at;
+        int size;
+        Menu::Kind kind;
+        std::vector<int> along;  // the buttons' x (horizontal) or y (vertical)
+        int offset;
+    };
+    const Case cases[] = {
+        {"wide, horizontal", {10, 20}, INT_MAX, Menu::horizontal, {10, INT_MAX, INT_MAX}, INT_MAX},
+        {"tall, vertical", {10, 20}, INT_MAX, Menu::vertical, {20, INT_MAX, INT_MAX}, INT_MAX},
+        {"negative width", {-10, 0}, INT_MIN, Menu::horizontal, {-10, INT_MIN, INT_MIN}, INT_MIN},
+        {"at the far edge", {INT_MAX, INT_MAX}, 1, Menu::vertical, {INT_MAX, INT_MAX, INT_MAX}, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Menu menu{k.at, k.size, k.size, k.kind, "menu"};
+        Button buttons[3] = {{Point{0, 0}, 1, 1, "a", nullptr},
+                             {Point{0, 0}, 1, 1, "b", nullptr},
+                             {Point{0, 0}, 1, 1, "c", nullptr}};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            menu.attach(buttons[i]);
+            const Point p = buttons[i].position;
+            EXPECT_EQ(k.kind == Menu::horizontal ? p.x : p.y, k.along[static_cast<size_t>(i)]);
+            EXPECT_EQ(k.kind == Menu::horizontal ? p.y : p.x,
+                      k.kind == Menu::horizontal ? k.at.y : k.at.x);
+        }
+        EXPECT_EQ(menu.offset, k.offset);
+        for (const int step : {INT_MAX, INT_MIN}) {
+            menu.move(step, step);
+            menu.move(step, step);
+            EXPECT_EQ(menu.position, (Point{step, step}));
+            EXPECT_EQ(buttons[0].position, (Point{step, step}));
+        }
+    }
 }
 
 TEST(Menu_move, BeforeAttachShiftsTheLayoutRecord)

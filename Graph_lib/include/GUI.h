@@ -54,19 +54,22 @@ private:
     Vector<T*> owned;
 };
 
+class Control_link;
+
 // The abstract root of the controls. A widget records where its control goes,
 // its label and its callback, and creates the control only when attached; the
-// control then belongs to the window's toolkit window. Before the first attach
-// the operations that act on the control only update the widget's own record.
-// The control shows the characters of `label` in place, so a widget must
-// outlive its control's use of them; widgets are not copyable.
+// control belongs to the window's toolkit window and may outlive the widget,
+// calling back and showing its own copy of the label (as does a control left
+// by an earlier attach). Once the window has deleted the control, the widget
+// is as one never attached: no control, no owner. Not copyable.
 class Widget {
 public:
     Widget(Point xy, int w, int h, const std::string& s, Callback cb);
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
 
-    // Hides the control, shifts it by (dx, dy) and shows it again.
+    // Hides the control, shifts it by (dx, dy) and shows it again; the
+    // position saturates at the int limits instead of overflowing.
     virtual void move(int dx, int dy);
     virtual void hide();
     virtual void show();
@@ -90,6 +93,22 @@ protected:
     Callback callback;
     Window* owner = nullptr;
     Fl_Widget* control = nullptr;
+
+    // Makes a new control of class C (extra arguments follow the label) at
+    // the recorded place, size and label, tied to this widget as above, as
+    // its control in win. Defined for the layer's own controls, in GUI.cpp; a
+    // control stored in `control` by other code is not tied.
+    template <class C, class... Extra>
+    C& make_control(Window& win, Extra... extra);
+
+private:
+    friend class Control_link;
+    // Ties the widget to its newest control, so that neither outlives the
+    // other unnoticed; null without a control.
+    Control_link* link = nullptr;
+
+    // Called as the toolkit deletes the control.
+    void lose_control();
 };
 
 // A push button whose callback runs on release, for any mouse button, with the
@@ -155,8 +174,10 @@ public:
     Choice(Point xy, int w, int h, const std::string& label, Callback cb = nullptr);
 
     void attach(Window& win) override;
-    // Appends an item, read with the toolkit's menu syntax ("a/b" is item b
-    // of submenu a, "a|b" two items).
+    // Appends the items of s, read with the toolkit's menu syntax ("a/b" is
+    // item b of submenu a, "a|b" two items). An item inside more than 19
+    // nested submenus is left out, since the toolkit's pop-up cannot open
+    // deeper; the other items of s are added.
     void add(const std::string& s);
     // Selects the first item; nothing happens while there are no items.
     void clear_value() override;
@@ -166,13 +187,13 @@ public:
 
 // Buttons laid out next to each other from `position`, each given the menu's
 // width and height, in the order added. Buttons added by pointer are owned and
-// deleted with the menu; those added by reference must outlive it. The menu
-// has no control of its own (its label is never shown): attaching it to a
-// window attaches each of its buttons, and buttons added after that are
-// attached to that window at once. hide, show and move act on the buttons.
-// Add buttons only through attach(Button...), so that they are laid out. The
-// controls stay in the window after the menu is gone and show the labels of
-// the buttons it deleted: destroy a shown menu together with its window.
+// deleted with the menu; those added by reference must outlive it. Adding a
+// button only lays it out: attaching the menu to a window attaches the buttons
+// it has, and a button added later appears once the caller attaches it
+// (win.attach(b)). The menu has no control of its own (its label is never
+// shown); hide, show and move act on the buttons. Add buttons only through
+// attach(Button...), so that they are laid out. Positions and the offset
+// saturate at the int limits instead of overflowing.
 class Menu : public Widget {
 public:
     enum Kind { horizontal, vertical };
@@ -199,9 +220,6 @@ public:
 private:
     // The layout step shared by both attach(Button...) forms.
     void _attach(Button& b);
-    // Attaches the newest button to the menu's window, if it has one yet;
-    // the newest button's index.
-    int attach_last();
 };
 
 }  // namespace Graph_lib

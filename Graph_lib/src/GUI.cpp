@@ -1,27 +1,74 @@
 // GUI: the widget base, the button, the text boxes, the choice and the menu.
 #include "GUI.h"
 
+#include "Coordinates.h"
+#include "Menu_items.h"
+
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Multiline_Output.H>
 #include <FL/Fl_Output.H>
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 #include <utility>
 
 namespace Graph_lib {
 
+// Whichever goes first of a widget and its newest control cuts the tie, so
+// neither touches the other after it is gone: the window deletes its controls
+// when it is destroyed, and a widget may be destroyed (or attached again)
+// while its window lives. Plain pointers both ways, so tying costs nothing per
+// control already made (the toolkit's watch list is scanned on every delete).
+class Control_link {
+public:
+    Control_link(Fl_Widget& c, Widget& w) : control(c), widget(&w) {}
+    Control_link(const Control_link&) = delete;
+    Control_link& operator=(const Control_link&) = delete;
+
+    // The widget lets go of the control, which stays in its window: it keeps
+    // a copy of the text it shows, as the widget's own text is going.
+    void release()
+    {
+        if (const char* shown = control.label()) {
+            const std::string kept = shown;  // copy_label frees a copied label first
+            control.copy_label(kept.c_str());
+        }
+        widget = nullptr;
+    }
+
+protected:
+    ~Control_link()
+    {
+        if (widget) widget->lose_control();
+    }
+
+private:
+    Fl_Widget& control;
+    Widget* widget;
+};
+
 namespace {
+
+// A toolkit control of class C tied to the widget that made it.
+template <class C>
+class Linked : public C, public Control_link {
+public:
+    template <class... Args>
+    Linked(Widget& w, Args... args) : C(args...), Control_link(*this, w)
+    {
+    }
+};
 
 // The toolkit calls back with an Fl_Widget*; calling a Callback through a cast
 // function pointer would be undefined, so the control carries the Callback and
 // a trampoline of the toolkit's own signature forwards to it.
 class Callback_button : public Fl_Button {
 public:
-    Callback_button(Point xy, int w, int h, const char* label, Callback cb)
-        : Fl_Button(xy.x, xy.y, w, h, label), forward_to(cb)
+    Callback_button(int x, int y, int w, int h, const char* label, Callback cb)
+        : Fl_Button(x, y, w, h, label), forward_to(cb)
     {
     }
 
@@ -66,12 +113,6 @@ std::string decimal(int i)
     return out.str();
 }
 
-template <class Control>
-Control* new_control(Point xy, int w, int h, const std::string& label)
-{
-    return new Control(xy.x, xy.y, w, h, label.c_str());
-}
-
 // The control seen as the class its widget created, by a downcast rather than
 // through an untyped address; null before the first attach.
 template <class Control>
@@ -93,13 +134,34 @@ Widget::Widget(Point xy, int w, int h, const std::string& s, Callback cb)
 {
 }
 
-Widget::~Widget() = default;
+Widget::~Widget()
+{
+    if (link) link->release();
+}
+
+template <class C, class... Extra>
+C& Widget::make_control(Window& win, Extra... extra)
+{
+    auto* made = new Linked<C>(*this, position.x, position.y, width, height, label.c_str(),
+                               extra...);
+    if (link) link->release();
+    control = made;
+    link = made;
+    owner = &win;
+    return *made;
+}
+
+void Widget::lose_control()
+{
+    control = nullptr;
+    link = nullptr;
+    owner = nullptr;
+}
 
 void Widget::move(int dx, int dy)
 {
     hide();
-    position.x += dx;
-    position.y += dy;
+    position = shifted(position, dx, dy);
     if (control) control->position(position.x, position.y);
     show();
 }
@@ -134,9 +196,7 @@ Button::Button(Point xy, int w, int h, const std::string& label, Callback cb)
 
 void Button::attach(Window& win)
 {
-    control = new Callback_button(position, width, height, label.c_str(), callback);
-    control->callback(&Callback_button::fire, &win);
-    owner = &win;
+    make_control<Callback_button>(win, callback).callback(&Callback_button::fire, &win);
 }
 
 // ---- In_box, Out_box, Multiline_out_box, Choice ----
@@ -148,8 +208,7 @@ In_box::In_box(Point xy, int w, int h, const std::string& label, Callback cb)
 
 void In_box::attach(Window& win)
 {
-    control = new_control<Fl_Input>(position, width, height, label);
-    owner = &win;
+    make_control<Fl_Input>(win);
 }
 
 int In_box::get_int() const
@@ -174,8 +233,7 @@ Out_box::Out_box(Point xy, int w, int h, const std::string& label, Callback cb)
 
 void Out_box::attach(Window& win)
 {
-    control = new_control<Fl_Output>(position, width, height, label);
-    owner = &win;
+    make_control<Fl_Output>(win);
 }
 
 void Out_box::put(int i)
@@ -196,9 +254,7 @@ Multiline_out_box::Multiline_out_box(Point xy, int w, int h, const std::string& 
 
 void Multiline_out_box::attach(Window& win)
 {
-    control = new_control<Fl_Multiline_Output>(position, width, height, label);
-    control->align(FL_ALIGN_TOP);
-    owner = &win;
+    make_control<Fl_Multiline_Output>(win).align(FL_ALIGN_TOP);
 }
 
 void Multiline_out_box::put(int i)
@@ -218,13 +274,12 @@ Choice::Choice(Point xy, int w, int h, const std::string& label, Callback cb)
 
 void Choice::attach(Window& win)
 {
-    control = new_control<Fl_Choice>(position, width, height, label);
-    owner = &win;
+    make_control<Fl_Choice>(win);
 }
 
 void Choice::add(const std::string& s)
 {
-    if (control) as<Fl_Choice>(control)->add(s.c_str());
+    if (control) as<Fl_Choice>(control)->add(shallow_items(s).c_str());
 }
 
 void Choice::clear_value()
@@ -243,14 +298,14 @@ int Menu::attach(Button& b)
 {
     _attach(b);
     buttons.push_back(b);
-    return attach_last();
+    return buttons.size() - 1;
 }
 
 int Menu::attach(Button* p)
 {
     _attach(*p);
     buttons.push_back(p);
-    return attach_last();
+    return buttons.size() - 1;
 }
 
 void Menu::_attach(Button& b)
@@ -258,18 +313,12 @@ void Menu::_attach(Button& b)
     b.width = width;
     b.height = height;
     if (kind == vertical) {
-        b.position = Point{position.x, position.y + offset};
-        offset += height;
+        b.position = shifted(position, 0, offset);
+        offset = saturated(static_cast<long long>(offset) + height);
     } else {
-        b.position = Point{position.x + offset, position.y};
-        offset += width;
+        b.position = shifted(position, offset, 0);
+        offset = saturated(static_cast<long long>(offset) + width);
     }
-}
-
-int Menu::attach_last()
-{
-    if (owner) owner->attach(buttons.back());
-    return buttons.size() - 1;
 }
 
 void Menu::attach(Window& win)
@@ -292,8 +341,7 @@ void Menu::show()
 // hidden is shown again, as any moved widget is.
 void Menu::move(int dx, int dy)
 {
-    position.x += dx;
-    position.y += dy;
+    position = shifted(position, dx, dy);
     for (int i = 0; i < buttons.size(); ++i) buttons[i].move(dx, dy);
 }
 
