@@ -35,7 +35,9 @@ public:
         for (T* p : owned) delete p;
     }
 
+    // Appends a reference to s; s is not owned and must outlive its use here.
     void push_back(T& s) { refs.push_back(&s); }
+    // Appends p and takes ownership: *p is deleted with the list.
     void push_back(T* p)
     {
         refs.push_back(p);
@@ -44,10 +46,10 @@ public:
 
     // Range_error unless 0 <= i < size().
     T& operator[](int i) { return *refs[i]; }
-    const T& operator[](int i) const { return *refs[i]; }
+    const T& operator[](int i) const { return *refs[i]; }  // the same, read-only
     // The last element; Range_error on an empty list.
     T& back() { return *refs[refs.size() - 1]; }
-    int size() const { return static_cast<int>(refs.size()); }
+    int size() const { return static_cast<int>(refs.size()); }  // elements added so far
 
 private:
     Vector<T*> refs;
@@ -64,34 +66,39 @@ class Control_link;
 // is as one never attached: no control, no owner. Not copyable.
 class Widget {
 public:
+    // Records the place xy, the size w x h, a copy of s and cb; makes no control.
     Widget(Point xy, int w, int h, const std::string& s, Callback cb);
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
 
     // Hides the control, shifts it by (dx, dy) and shows it again; the
-    // position saturates at the int limits instead of overflowing.
+    // position saturates at the int limits instead of overflowing. Without a
+    // control only the position changes.
     virtual void move(int dx, int dy);
-    virtual void hide();
-    virtual void show();
+    virtual void hide();  // hides the control, if there is one
+    virtual void show();  // shows the control, if there is one
     // Creates this widget's kind of control inside win (use Window::attach).
     virtual void attach(Window& win) = 0;
     // Empties the widget's value; a plain widget has none.
     virtual void clear_value();
-    // The label becomes s, and the control shows it.
+    // The label becomes s, and the control, if there is one, shows it.
     virtual void set_label(std::string s);
     virtual ~Widget();
 
     // Asks the control to redraw itself at the next painting.
     void redraw();
 
-    Point position;
-    int width;
-    int height;
+    Point position;  // where attach puts the control's top-left corner, in the window
+    int width;       // the control's width in pixels, as attach makes it
+    int height;      // the control's height in pixels, as attach makes it
 
 protected:
-    std::string label;
-    Callback callback;
+    std::string label;  // the text the control shows, read in place
+    Callback callback;  // the function the control calls; only Button registers it
+    // The window last attached to; null before that and once the control is gone.
     Window* owner = nullptr;
+    // The newest control; null before the first attach and once the window has
+    // deleted it.
     Fl_Widget* control = nullptr;
 
     // Makes a new control of class C (extra arguments follow the label) at
@@ -115,6 +122,7 @@ private:
 // window it was attached to as user data. Each attach makes a new control.
 class Button : public Widget {
 public:
+    // Records the place, size, label and callback, as Widget does.
     Button(Point xy, int w, int h, const std::string& label, Callback cb);
 
     void attach(Window& win) override;
@@ -129,6 +137,7 @@ public:
 // A one-line text input, read as text or as a whole number.
 class In_box : public Widget {
 public:
+    // Records the place, size and label, as Widget does; cb is only stored.
     In_box(Point xy, int w, int h, const std::string& label, Callback cb = nullptr);
 
     void attach(Window& win) override;
@@ -136,21 +145,23 @@ public:
     // the text does not start with one (a sign, a blank, empty, no control).
     // A run beyond INT_MAX gives INT_MAX.
     int get_int() const;
-    // A copy of the current text.
+    // A copy of the current text; empty without a control.
     std::string get_string() const;
-    // Empties the text.
+    // Empties the text; nothing without a control.
     void clear_value() override;
 };
 
 // A one-line text output; clear_value leaves the text as it is.
 class Out_box : public Widget {
 public:
+    // Records the place, size and label, as Widget does; cb is only stored.
     Out_box(Point xy, int w, int h, const std::string& label, Callback cb = nullptr);
 
     void attach(Window& win) override;
-    // Shows i in decimal, with a minus sign when negative.
+    // Shows i in decimal, with a minus sign when negative; nothing without a
+    // control.
     void put(int i);
-    // Shows a copy of s, up to its first NUL character.
+    // Shows a copy of s, up to its first NUL character; nothing without a control.
     void put(const std::string& s);
 };
 
@@ -158,28 +169,30 @@ public:
 // breaks in the text start new lines; clear_value leaves the text as it is.
 class Multiline_out_box : public Widget {
 public:
+    // Records the place, size and label, as Widget does; cb is only stored.
     Multiline_out_box(Point xy, int w, int h, const std::string& label,
                       Callback cb = nullptr);
 
     void attach(Window& win) override;
-    // As Out_box::put.
-    void put(int i);
-    void put(const std::string& s);
+    void put(int i);                 // as Out_box::put(int)
+    void put(const std::string& s);  // as Out_box::put(const std::string&)
 };
 
 // A drop-down choice of text items. The program reads the chosen item from
 // the control itself.
 class Choice : public Widget {
 public:
+    // Records the place, size and label, as Widget does; cb is only stored.
     Choice(Point xy, int w, int h, const std::string& label, Callback cb = nullptr);
 
     void attach(Window& win) override;
     // Appends the items of s, read with the toolkit's menu syntax ("a/b" is
     // item b of submenu a, "a|b" two items). An item inside more than 19
     // nested submenus is left out, since the toolkit's pop-up cannot open
-    // deeper; the other items of s are added.
+    // deeper; the other items of s are added. Nothing without a control.
     void add(const std::string& s);
-    // Selects the first item; nothing happens while there are no items.
+    // Selects the first item; nothing happens while there are no items or no
+    // control.
     void clear_value() override;
 };
 
@@ -196,6 +209,8 @@ public:
 // saturate at the int limits instead of overflowing.
 class Menu : public Widget {
 public:
+    // The direction the buttons follow each other: horizontal, left to right;
+    // vertical, top to bottom.
     enum Kind { horizontal, vertical };
 
     // An empty menu whose first button goes at xy (offset 0).
@@ -206,14 +221,15 @@ public:
     // As attach(Button&), and the menu takes ownership of *p.
     int attach(Button* p);
 
+    // Attaches each button the menu has to win (win.attach) and records win.
     void attach(Window& win) override;
-    void hide() override;
-    void show() override;
-    // Shifts the menu's position and each of its buttons.
+    void hide() override;  // hides each button
+    void show() override;  // shows each button
+    // Shifts the menu's position and each of its buttons, which shows them.
     void move(int dx, int dy) override;
 
-    Vector_ref<Button> buttons;
-    Kind kind;
+    Vector_ref<Button> buttons;  // in the order added; those added by pointer are owned
+    Kind kind;                   // the direction the buttons follow each other
     // Distance from position to the next button's place, along kind.
     int offset;
 

@@ -27,8 +27,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window() override;
 
-    // The construction size, even after the window has been resized.
+    // The construction width, even after the window has been resized.
     int x_max() const { return x_extent; }
+    // The construction height, even after the window has been resized.
     int y_max() const { return y_extent; }
 
     // Has w create its control as a child of this window; records nothing.
