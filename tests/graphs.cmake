@@ -25,6 +25,7 @@ if(VALGRIND AND NOT BLASTFIELD_SANITIZE)
   set(probed good.gif good.jpg gif_cut_in_data.gif gif_cut_in_last_block.gif
     gif_without_terminator.gif gif_without_trailer.gif gif_data_ends_early.gif
     gif_interlaced_3_rows.gif gif_interlaced_5_rows.gif gif_large_screen.gif
+    gif_transparent.gif gif_transparent_beyond_colors.gif
     jpeg_cut_in_data.jpg jpeg_progressive.jpg jpeg_64_scans.jpg jpeg_65_scans.jpg)
   list(TRANSFORM probed PREPEND ${image_fixtures}/)
   add_test(NAME image_valgrind COMMAND ${VALGRIND} --error-exitcode=99 --leak-check=full

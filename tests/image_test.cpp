@@ -438,6 +438,10 @@ const Broken broken_files[] = {
     {"gif_data_ends_early.gif", 0, 0},
     {"gif_trailer_first.gif", 0, 0},
     {"gif_without_trailer.gif", 7, 4},
+    // A transparent colour must be one of the picture's colours: FLTK 1.3's
+    // reader would paint one beyond them from memory it never wrote
+    {"gif_transparent.gif", 7, 4},
+    {"gif_transparent_beyond_colors.gif", 0, 0},
     // GIFs interlaced: the readers skip rows of pictures 2 to 4 rows high
     {"gif_interlaced_3_rows.gif", 0, 0},
     {"gif_interlaced_5_rows.gif", 7, 5},

@@ -53,8 +53,9 @@ public:
 // image. Since the toolkit's readers would hang, overrun, paint memory never
 // written or work for minutes on them, so does a file over max_file_bytes,
 // one that declares an empty size, more than max_pixels pixels or more than
-// max_jpeg_scans scans, and a GIF whose first picture's data stops short or
-// that is interlaced and 2 to 4 rows high (the readers skip rows of those).
+// max_jpeg_scans scans, and a GIF whose first picture's data stops short,
+// that is interlaced and 2 to 4 rows high (the readers skip rows of those) or
+// whose transparent colour is not one of its colours.
 // Owns its toolkit image; not copyable.
 class Image : public Shape {
 public:

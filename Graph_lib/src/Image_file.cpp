@@ -112,6 +112,21 @@ int color_count(unsigned char flags)
     return flags & 0x80 ? 2 << (flags & 7) : 0;
 }
 
+// Skips an extension, from its label to the empty block that ends it. A
+// graphic control extension sets transparent to the colour it makes
+// transparent, or to -1 when it makes none; the last one before the picture
+// holds, as in the readers, which take only those of 4 bytes.
+bool skip_extension(Byte_reader& in, int& transparent)
+{
+    const int label = in.get();
+    if (label < 0) return false;
+    Byte_reader control = in;
+    unsigned char block[5];  // length, flags, delay (2 bytes), colour
+    if (label == 0xf9 && control.read(block, 5) && block[0] == 4)
+        transparent = block[1] & 1 ? block[4] : -1;
+    return skip_sub_blocks(in);
+}
+
 // The picture's data sub-blocks as a stream of codes, read byte for byte as
 // the toolkit's readers read them: a byte ahead of the codes, and the first
 // data byte even after an empty first block.
@@ -261,8 +276,9 @@ bool gif_is_safe(Byte_reader in)
     if (!in.read(header + 3, 10) || !skip_color_table(in, header[10])) return false;
     // Extensions may precede the first picture; anything else (the trailer,
     // an unknown block, the end of the file) means there is no picture.
+    int transparent = -1;
     for (int code = in.get(); code != 0x2c; code = in.get())
-        if (code != 0x21 || in.get() < 0 || !skip_sub_blocks(in)) return false;
+        if (code != 0x21 || !skip_extension(in, transparent)) return false;
     unsigned char descriptor[9];
     if (!in.read(descriptor, 9) || !skip_color_table(in, descriptor[8])) return false;
     const int w = little_endian(descriptor + 4), h = little_endian(descriptor + 6);
@@ -271,11 +287,16 @@ bool gif_is_safe(Byte_reader in)
     // 8 it overruns its tables, and 0 makes it loop for ever.
     const int code_size = in.get();
     if (code_size < 2 || code_size > 8) return false;
-    // Pixels index the picture's own colours, else the screen's, else all 256.
+    // Pixels index the picture's own colours, else the screen's, else as
+    // many as the literal codes can name.
     int colors = color_count(descriptor[8]);
     if (colors == 0) colors = color_count(header[10]);
+    if (colors == 0) colors = 1 << code_size;
+    // FLTK 1.3's reader paints a transparent colour beyond them from memory
+    // it never wrote.
+    if (transparent >= colors) return false;
     Gif_code_reader codes(in);
-    return lzw_codes_are_safe(codes, code_size, colors == 0 ? 256 : colors, 1LL * w * h);
+    return lzw_codes_are_safe(codes, code_size, colors, 1LL * w * h);
 }
 
 // ---- The JPEG walk ----
