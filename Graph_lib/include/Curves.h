@@ -92,10 +92,13 @@ public:
     // Replaces the text, copied; the next painting shows it.
     void set_label(const std::string& s) { label_text = s; }
     std::string label() const { return label_text; }  // a copy of the text
-    // Any toolkit font, unchecked; the next painting uses it.
+    // Any toolkit font, unchecked; the next painting uses it. The font must
+    // be one the toolkit knows: its 16 built-in fonts, or one the program
+    // added with Fl::set_font (the toolkit reads past its table otherwise).
     void set_font(Font f) { label_font = f; }
     Font font() const { return label_font; }  // the font the text is drawn in
-    // s clamped to 1 to max_font_size; only construction applies the minimum of 14.
+    // s clamped to 1 to max_font_size; the minimum of 14 applies only when
+    // the text is made.
     void set_font_size(int s);
     int font_size() const { return label_size; }  // the size the text is drawn in
 
