@@ -38,6 +38,27 @@ function(blastfield_require_fltk_series version wanted where)
   endif()
 endfunction()
 
+# An FLTK 1.4 on the prefix path asks for it the wrong way: with the default
+# choice, the build would take the system's 1.3 without a word. Stops the
+# configure, saying how to choose.
+function(blastfield_refuse_fltk14_on_prefix_path)
+  set(dirs ${CMAKE_PREFIX_PATH})
+  if(DEFINED ENV{CMAKE_PREFIX_PATH})
+    string(REPLACE ":" ";" environment_dirs "$ENV{CMAKE_PREFIX_PATH}")
+    list(APPEND dirs ${environment_dirs})
+  endif()
+  foreach(dir IN LISTS dirs)
+    if(EXISTS "${dir}/include/FL/Enumerations.H")
+      blastfield_fltk_header_version(version "${dir}/include")
+      if(version MATCHES "^1\\.4\\.")
+        message(FATAL_ERROR "CMAKE_PREFIX_PATH holds FLTK ${version} at ${dir}, but the toolkit is "
+          "chosen with BLASTFIELD_FLTK_PREFIX: pass -DBLASTFIELD_FLTK_PREFIX=${dir} to build against "
+          "it, or take it off CMAKE_PREFIX_PATH to build on the system's FLTK 1.3.")
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 if(BLASTFIELD_FLTK_PREFIX)
   # A FLTK_DIR cached for another prefix (or passed by hand) would win over the
   # search below, so it is dropped whenever the prefix changes.
@@ -65,6 +86,7 @@ if(BLASTFIELD_FLTK_PREFIX)
   get_filename_component(GRAPH_LIB_FLTK_DIR "${FLTK_CONFIG}" DIRECTORY)
   set(GRAPH_LIB_FLTK_TARGETS fltk::images fltk::fltk)
 else()
+  blastfield_refuse_fltk14_on_prefix_path()
   set(FLTK_SKIP_FLUID ON)
   set(FLTK_SKIP_OPENGL ON)
   set(FLTK_SKIP_FORMS ON)

@@ -28,4 +28,8 @@ blastfield_configure_test(system_prefix_is_not_fltk14 -DBLASTFIELD_FLTK_PREFIX=/
 if(BLASTFIELD_FLTK_PREFIX)
   blastfield_configure_test(prefix_takes_fltk14 -DBLASTFIELD_FLTK_PREFIX=${BLASTFIELD_FLTK_PREFIX} WORKS
     "Using FLTK 1\\.4\\.[0-9]+ \\(${BLASTFIELD_FLTK_PREFIX}/include/FL/Enumerations\\.H\\)")
+  # Without the choice made, an FLTK 1.4 on the prefix path must not give way
+  # to the system's 1.3 in silence.
+  blastfield_configure_test(prefix_path_fltk14_is_refused -DCMAKE_PREFIX_PATH=${BLASTFIELD_FLTK_PREFIX}
+    FAILS "CMAKE_PREFIX_PATH holds FLTK 1\\.4\\.[0-9]+ at ${BLASTFIELD_FLTK_PREFIX}, but the toolkit is chosen")
 endif()
