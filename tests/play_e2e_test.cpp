@@ -315,8 +315,7 @@ TEST(PlayTheGame, EachLossIsInTheOutputFileAtOnceAndSurvivesAKill)
     ASSERT_NE(w, 0u) << "the game mapped no window";
 
     // Left clicks on every tile open each of the three mines exactly once.
-    for (int r = 0; r < 10; ++r)
-        for (int c = 0; c < 10; ++c) x.click(w, centre(c, r).x, centre(c, r).y, left_button);
+    x.click_every_tile(w, 10, 10, cellSize, left_button);
     const std::string three_losses = losing + losing + losing;
     EXPECT_TRUE(wait_for_output(game, three_losses, 10s)) << "written so far: " << game.output();
 

@@ -208,6 +208,13 @@ void X_session::click(unsigned long w, int x, int y, int mouse)
     x_input::click_on_screen(sx, sy, mouse);
 }
 
+void X_session::click_every_tile(unsigned long w, int columns, int rows, int tile, int mouse)
+{
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            click(w, column * tile + tile / 2, row * tile + tile / 2, mouse);
+}
+
 void X_session::close(unsigned long w)
 {
     Display* d = as_display(display);

@@ -53,6 +53,10 @@ public:
     unsigned long wait_for_window(pid_t pid, std::chrono::milliseconds timeout);
     // Presses and releases mouse button `mouse` at (x, y) inside window w.
     void click(unsigned long w, int x, int y, int mouse);
+    // Clicks mouse button `mouse` at the centre of every tile of a board of
+    // columns x rows square tiles, `tile` pixels a side, at w's top-left
+    // corner: row by row from the top, each row from the left.
+    void click_every_tile(unsigned long w, int columns, int rows, int tile, int mouse);
     // Asks w to close, as the window manager's close button does.
     void close(unsigned long w);
 
