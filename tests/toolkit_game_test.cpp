@@ -18,6 +18,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -31,25 +32,12 @@ bool is_red(Rgb c)
 
 // How many pixels of the X window w look red, read from the screen after
 // raising w above any other test's window.
-int red_pixels_on_screen(unsigned long w)
+int red_pixels_on_screen(X_session& x, unsigned long w)
 {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return 0;
-    XRaiseWindow(d, w);
-    XSync(d, False);
-    XWindowAttributes a{};
-    int n = 0;
-    XImage* image = XGetWindowAttributes(d, w, &a)
-                        ? XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap)
-                        : nullptr;
-    for (int y = 0; image && y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            n += is_red({int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)}) ? 1 : 0;
-        }
-    if (image) XDestroyImage(image);
-    XCloseDisplay(d);
-    return n;
+    const std::vector<unsigned long> pixels = x.pixels(w);
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](unsigned long p) {
+        return is_red({int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)});
+    }));
 }
 
 // The toolkit draws a label that contrasts too little with its box in black or
@@ -63,12 +51,10 @@ TEST(Label_colours, TheGameShowsRedLabelsOnPressedTilesInRed)
     Game_process game({BLASTFIELD_GAME});
     const unsigned long w = x.wait_for_window(game.pid(), 10s);
     ASSERT_NE(w, 0u) << "the game mapped no window";
-    for (int row = 0; row < 10; ++row)
-        for (int column = 0; column < 10; ++column)
-            x.click(w, column * cellSize + cellSize / 2, row * cellSize + cellSize / 2, 1);
+    x.click_every_tile(w, 10, 10, cellSize, 1);
     int red = 0;
     for (auto end = std::chrono::steady_clock::now() + 10s;
-         (red = red_pixels_on_screen(w)) == 0 && std::chrono::steady_clock::now() < end;)
+         (red = red_pixels_on_screen(x, w)) == 0 && std::chrono::steady_clock::now() < end;)
         std::this_thread::sleep_for(50ms);
     EXPECT_GT(red, 0) << "no red label shows: the toolkit recoloured it";
     x.close(w);
