@@ -18,7 +18,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -291,18 +290,6 @@ TEST_F(Play, ClicksOnTheRightAndBottomEdgesAreIgnored)
     EXPECT_EQ(tile(0, 9).getState(), Cell::flagged);
 }
 
-// Whether the game has written `expected` to its output file within timeout.
-bool wait_for_output(const Game_process& game, const std::string& expected,
-                     std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (game.output() != expected) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
 // The shipped game with its standard output a file. A message left in the
 // stream's buffer reaches the file only when the game exits normally, so each
 // one must be in the file while the game still runs, and survive its kill.
@@ -317,7 +304,7 @@ TEST(PlayTheGame, EachLossIsInTheOutputFileAtOnceAndSurvivesAKill)
     // Left clicks on every tile open each of the three mines exactly once.
     x.click_every_tile(w, 10, 10, cellSize, left_button);
     const std::string three_losses = losing + losing + losing;
-    EXPECT_TRUE(wait_for_output(game, three_losses, 10s)) << "written so far: " << game.output();
+    EXPECT_TRUE(game.wait_for_output(three_losses, 10s)) << "written so far: " << game.output();
 
     kill(game.pid(), SIGKILL);
     EXPECT_EQ(game.wait_for_exit(5s), std::optional<int>(128 + SIGKILL));

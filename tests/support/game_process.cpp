@@ -177,6 +177,11 @@ std::string Game_process::error_output() const
     return file_text(dir + "/stderr");
 }
 
+bool Game_process::wait_for_output(const std::string& expected, std::chrono::milliseconds timeout) const
+{
+    return poll_until(timeout, [&] { return output() == expected; });
+}
+
 // ---- X_session ----
 
 X_session::X_session() : display(XOpenDisplay(nullptr))

@@ -30,6 +30,8 @@ public:
     // What the process has written to standard output and error so far.
     std::string output() const;
     std::string error_output() const;
+    // Whether standard output has come to hold exactly `expected` in time.
+    bool wait_for_output(const std::string& expected, std::chrono::milliseconds timeout) const;
 
     pid_t pid() const { return child; }
 
