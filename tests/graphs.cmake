@@ -20,18 +20,12 @@ target_include_directories(image_probe PRIVATE support)
 target_link_libraries(image_probe PRIVATE graph_lib)
 # Under valgrind, with the broken pictures whose pixels the toolkit's readers
 # would leave unwritten: memcheck reports any such pixel when it is painted.
-find_program(VALGRIND valgrind)
-if(VALGRIND AND NOT BLASTFIELD_SANITIZE)
-  set(probed good.gif good.jpg gif_cut_in_data.gif gif_cut_in_last_block.gif
-    gif_without_terminator.gif gif_without_trailer.gif gif_data_ends_early.gif
-    gif_interlaced_3_rows.gif gif_interlaced_5_rows.gif gif_large_screen.gif
-    gif_transparent.gif gif_transparent_beyond_colors.gif
-    jpeg_cut_in_data.jpg jpeg_progressive.jpg jpeg_64_scans.jpg jpeg_65_scans.jpg)
-  list(TRANSFORM probed PREPEND ${image_fixtures}/)
-  add_test(NAME image_valgrind COMMAND ${VALGRIND} --error-exitcode=99 --leak-check=full
-    --errors-for-leak-kinds=definite --num-callers=30
-    --suppressions=${CMAKE_CURRENT_SOURCE_DIR}/sanitizer/valgrind.supp
-    $<TARGET_FILE:image_probe> ${probed})
-  set_tests_properties(image_valgrind PROPERTIES LABELS display TIMEOUT 120)
-  add_dependencies(image_probe image_fixtures)
-endif()
+set(probed good.gif good.jpg gif_cut_in_data.gif gif_cut_in_last_block.gif
+  gif_without_terminator.gif gif_without_trailer.gif gif_data_ends_early.gif
+  gif_interlaced_3_rows.gif gif_interlaced_5_rows.gif gif_large_screen.gif
+  gif_transparent.gif gif_transparent_beyond_colors.gif
+  jpeg_cut_in_data.jpg jpeg_progressive.jpg jpeg_64_scans.jpg jpeg_65_scans.jpg)
+list(TRANSFORM probed PREPEND ${image_fixtures}/)
+memcheck_test(image_valgrind 120 --leak-check=full --errors-for-leak-kinds=definite
+  $<TARGET_FILE:image_probe> ${probed})
+add_dependencies(image_probe image_fixtures)

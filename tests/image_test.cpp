@@ -475,7 +475,7 @@ TEST(Image, TheLimitsAreThoseTheFixturesTest)
 
 // Each shows what the toolkit could decode, or nothing, without a caption and
 // without hanging, throwing or overrunning (the suite also runs under the
-// sanitizers, and tests/image_valgrind.cmake paints them under valgrind).
+// sanitizers, and the image_valgrind test paints them under valgrind).
 TEST(Image, BrokenFilesShowWhatDecodedOrNothing)
 {
     for (const Broken& k : broken_files) {

@@ -7,8 +7,6 @@
 #include "Window.h"
 #include "pixels.h"
 
-#include <functional>
-
 namespace {
 
 // Declarations, not a directive, so that these hide X11's global Window.
@@ -34,15 +32,6 @@ bool is_red(Rgb c)
 bool is_ink(Rgb c)
 {
     return c.r + c.g + c.b < 384;
-}
-
-// How many pixels of the box with corner (x, y) and size w x h satisfy test.
-int count(const Pixels& picture, int x, int y, int w, int h, const std::function<bool(Rgb)>& test)
-{
-    int n = 0;
-    for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i) n += test(picture.at(i, j)) ? 1 : 0;
-    return n;
 }
 
 void paint(Shape& s, Color line, Color fill)
@@ -91,7 +80,7 @@ TEST_F(Pixel_checks, FilledCircleCoversTheSentinel)
     win.attach(sentinel);
     win.attach(c);
     const Pixels picture(win);
-    EXPECT_EQ(count(picture, 0, 0, 200, 150, is_red), 0);
+    EXPECT_EQ(picture.count(0, 0, 200, 150, is_red), 0);
     EXPECT_EQ(picture.at(100, 70), blue);
     EXPECT_EQ(picture.at(86, 56), blue);
     EXPECT_EQ(picture.at(73, 43), white);  // inside the bounding square, outside the circle
@@ -105,8 +94,8 @@ TEST_F(Pixel_checks, BlueLineCrossesTheSentinel)
     win.attach(sentinel);
     win.attach(line);
     const Pixels picture(win);
-    EXPECT_EQ(count(picture, 10, 70, 180, 1, [](Rgb c) { return c == blue; }), 180);
-    EXPECT_EQ(count(picture, 85, 70, 30, 1, is_red), 0);
+    EXPECT_EQ(picture.count(10, 70, 180, 1, [](Rgb c) { return c == blue; }), 180);
+    EXPECT_EQ(picture.count(85, 70, 30, 1, is_red), 0);
     EXPECT_EQ(picture.at(100, 68), red);  // the sentinel beside the line
 }
 
@@ -117,9 +106,9 @@ TEST_F(Pixel_checks, TextInksOnlyWhereItIsDrawn)
     paint(t, Color::black, Color::invisible);
     win.attach(t);
     const Pixels picture(win);
-    EXPECT_GT(count(picture, 20, 108, 50, 24, is_ink), 30);
-    EXPECT_EQ(count(picture, 80, 100, 120, 50, is_ink), 0);
-    EXPECT_EQ(count(picture, 0, 0, 200, 100, is_ink), 0);
+    EXPECT_GT(picture.count(20, 108, 50, 24, is_ink), 30);
+    EXPECT_EQ(picture.count(80, 100, 120, 50, is_ink), 0);
+    EXPECT_EQ(picture.count(0, 0, 200, 100, is_ink), 0);
 }
 
 // The toolkit reports size 0 until some text sets a font; a text that put
@@ -139,7 +128,7 @@ TEST_F(Pixel_checks, MarksAfterATextAreInked)
         const Pixels picture(win);
         for (int x : {40, 100, 160}) {
             SCOPED_TRACE(x);
-            EXPECT_GT(count(picture, x - 8, 92, 16, 16, is_ink), 8);
+            EXPECT_GT(picture.count(x - 8, 92, 16, 16, is_ink), 8);
         }
     }
 }
@@ -154,7 +143,7 @@ TEST_F(Pixel_checks, HugeTextIsDrawnAtTheLargestSize)
     win.attach(t);
     const Pixels picture(win);
     EXPECT_EQ(t.font_size(), Text::max_font_size);
-    EXPECT_GT(count(picture, 0, 0, 200, 150, is_ink), 1000);
+    EXPECT_GT(picture.count(0, 0, 200, 150, is_ink), 1000);
 }
 
 TEST_F(Pixel_checks, PutOnTopBringsTheSentinelBackOver)

@@ -88,14 +88,6 @@ bool is_ink(Rgb c)
     return c.r + c.g + c.b < 600;
 }
 
-int ink_in(const Pixels& picture, const Kind& k)
-{
-    int n = 0;
-    for (int y = k.y; y < k.y + k.h; ++y)
-        for (int x = k.x; x < k.x + k.w; ++x) n += is_ink(picture.at(x, y)) ? 1 : 0;
-    return n;
-}
-
 // Each test runs in a process of its own, so the shapes below are the first
 // thing that touches the toolkit.
 TEST(Shapes_before_any_window, TakeTheForegroundColourOpenNoDisplayAndPaintOnceShown)
@@ -122,7 +114,7 @@ TEST(Shapes_before_any_window, TakeTheForegroundColourOpenNoDisplayAndPaintOnceS
     const Pixels picture(win);
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
-        EXPECT_GT(ink_in(picture, k), 0);
+        EXPECT_GT(picture.count(k.x, k.y, k.w, k.h, is_ink), 0);
     }
     for (auto& s : shapes) win.detach(*s);
 }

@@ -4,6 +4,7 @@
 
 #include "GUI.h"
 #include "Window.h"
+#include "menu_path.h"
 #include "x_input.h"
 
 #include <FL/Fl.H>
@@ -98,13 +99,6 @@ private:
         XFlush(fl_display);
     }
 };
-
-std::string nested(int depth, const std::string& item)
-{
-    std::string path;
-    for (int i = 1; i <= depth; ++i) path += "m" + std::to_string(i) + "/";
-    return path + item;
-}
 
 // The pop-up opens 20 menus at most. The walk opens the choice's list, goes
 // right through 19 submenus, then down in the last: before, a 20th submenu

@@ -4,6 +4,7 @@
 
 #include "GUI.h"
 #include "Window.h"
+#include "menu_path.h"
 #include "printers.h"
 #include "recording_driver.h"
 
@@ -280,14 +281,6 @@ TEST(Unattached_widgets, AnswerAsEmptyAndIgnoreChanges)
     lines.put(std::string{"x"});
     choice.add("item");
     choice.clear_value();
-}
-
-// A path of `depth` submenus ending in the item `item`.
-std::string nested(int depth, const std::string& item)
-{
-    std::string path;
-    for (int i = 1; i <= depth; ++i) path += "m" + std::to_string(i) + "/";
-    return path + item;
 }
 
 // The deepest submenu nesting of any item in the control, and whether an

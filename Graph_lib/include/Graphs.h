@@ -49,10 +49,11 @@ private:
 // The graph of a function f over [r1, r2), sampled once, when it is made. Its
 // count points lie at the arguments r1, r1 + step, ... (step (r2 - r1) / count,
 // added up), joined as an open polyline: argument 0 and value 0 fall on the
-// origin, the scales are pixels per unit and values grow up the screen. Reports "bad graphing range" unless r2 > r1,
-// then "non-positive graphing count"; a scaled argument or value that is not
-// finite or lands beyond int reports "function argument out of range" or
-// "function value out of range". f's own exceptions pass through.
+// origin, the scales are pixels per unit and values grow up the screen.
+// Reports "bad graphing range" unless r2 > r1, then "non-positive graphing
+// count"; a scaled argument or value that is not finite or lands beyond int
+// reports "function argument out of range" or "function value out of range".
+// f's own exceptions pass through.
 class Function : public Shape {
 public:
     // Calls f once per point, count times, and keeps only the points: f need

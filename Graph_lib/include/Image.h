@@ -50,13 +50,13 @@ public:
 // placeholder and a caption saying why; an unknown suffix throws
 // std::out_of_range. The file is read once and the toolkit decodes those
 // bytes; a file it cannot decode draws nothing, as the toolkit draws a failed
-// image. Since the toolkit's readers would hang, overrun, paint memory never
-// written or work for minutes on them, so does a file over max_file_bytes,
-// one that declares an empty size, more than max_pixels pixels or more than
-// max_jpeg_scans scans, and a GIF whose first picture's data stops short,
-// that is interlaced and 2 to 4 rows high (the readers skip rows of those) or
-// whose transparent colour is not one of its colours.
-// Owns its toolkit image; not copyable.
+// image. So, never given to the toolkit's readers (which would hang, overrun,
+// paint memory never written or work for minutes on them), do a file over
+// max_file_bytes, one that declares an empty size, more than max_pixels
+// pixels or more than max_jpeg_scans scans, and a GIF whose first picture's
+// data stops short, that is interlaced and 2 to 4 rows high (the readers skip
+// rows of those) or whose transparent colour is not one of its colours. Owns
+// its toolkit image; not copyable.
 class Image : public Shape {
 public:
     // The most pixels a picture may declare: 8192 x 8192. Making the largest

@@ -43,11 +43,11 @@ public:
 // point"), one on the line of the previous edge ("two polygon points lie in a
 // straight line") and one whose edge crosses, touches or overlaps an earlier
 // edge but the previous one ("intersect in polygon"); a refused point leaves
-// the polygon unchanged. The tests are exact over the
-// whole int range. The second point and the closing edge are never tested,
-// nor are points added through an Open_polyline&. Drawing one with fewer than
-// 3 points reports "less than 3 points in a Polygon". Each add tests the new
-// edge against all earlier ones: n points cost O(n^2).
+// the polygon unchanged. The tests are exact over the whole int range. The
+// second point and the closing edge are never tested, nor are points added
+// through an Open_polyline&. Drawing one with fewer than 3 points reports
+// "less than 3 points in a Polygon". Each add tests the new edge against all
+// earlier ones: n points cost O(n^2).
 class Polygon : public Closed_polyline {
 public:
     Polygon() = default;

@@ -46,10 +46,12 @@ int drawable_size(int s)
     return std::clamp(s, 1, Text::max_font_size);
 }
 
+// The toolkit's current size, raised to 14 below 15 and kept drawable: the
+// toolkit's size may be one it cannot draw.
 int text_size_now()
 {
     const Fl_Fontsize size = Toolkit::current_font_size();
-    return size < 15 ? 14 : size;
+    return drawable_size(size < 15 ? 14 : size);
 }
 
 }  // namespace
@@ -110,8 +112,6 @@ void Arc::draw_lines() const
 Text::Text(Point xy, const std::string& s)
     : label_text(s), label_font(Toolkit::current_font()), label_size(text_size_now())
 {
-    // The toolkit's size may be one it cannot draw.
-    label_size = drawable_size(label_size);
     add(xy);
 }
 

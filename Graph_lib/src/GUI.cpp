@@ -114,7 +114,7 @@ std::string decimal(int i)
 }
 
 // The control seen as the class its widget created, by a downcast rather than
-// through an untyped address; null before the first attach.
+// through an untyped address; null without a control.
 template <class Control>
 Control* as(Fl_Widget* control)
 {

@@ -69,6 +69,9 @@ bool has_drawing_state()
     return fl_graphics_driver != nullptr;
 }
 
+// Before main runs, so that a colour the program sets later wins.
+[[maybe_unused]] const bool drawing_state_at_start = has_drawing_state();
+
 }  // namespace
 
 // The only contrast rule this toolkit has.
@@ -99,13 +102,6 @@ Fl_Image* gif_from_memory(const char*, const unsigned char*, std::size_t)
 
 #endif
 // ---- Both ----
-
-namespace {
-
-// Before main runs, so that a colour the program sets later wins.
-[[maybe_unused]] const bool drawing_state_at_start = has_drawing_state();
-
-}  // namespace
 
 Fl_Color current_color()
 {

@@ -44,3 +44,11 @@ Rgb Pixels::at(int x, int y) const
     size_t i = (static_cast<size_t>(y) * picture_width + x) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
+
+int Pixels::count(int x, int y, int w, int h, const std::function<bool(Rgb)>& test) const
+{
+    int n = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) n += test(at(i, j)) ? 1 : 0;
+    return n;
+}

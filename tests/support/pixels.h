@@ -3,6 +3,7 @@
 
 #include <FL/Fl_Window.H>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     explicit Pixels(Fl_Window& win, Unit unit = Unit::window);
 
     Rgb at(int x, int y) const;
+    // How many pixels of the w x h box with corner (x, y) satisfy test.
+    int count(int x, int y, int w, int h, const std::function<bool(Rgb)>& test) const;
     int width() const { return picture_width; }
     int height() const { return picture_height; }
 
