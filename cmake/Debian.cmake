@@ -46,7 +46,7 @@ open every other tile to win.")
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libgraph-lib-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 if(NOT BLASTFIELD_FLTK_PREFIX)
-  set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libfltk1.3-dev")
+  set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libfltk1.3-dev, libjpeg-dev")
 endif()
 set(CPACK_DEBIAN_DEV_DESCRIPTION "GUI and graphics layer over FLTK (development files)
 Graph_lib is a small C++20 layer over the FLTK toolkit: windows that keep

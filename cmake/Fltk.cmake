@@ -4,7 +4,8 @@
 # a missing or wrong-version FLTK stops the configure, nothing falls back.
 # Sets GRAPH_LIB_FLTK_TARGETS (core and image libraries), GRAPH_LIB_FLTK_VERSION
 # ("1.3.8", "1.4.4", read from the headers used) and GRAPH_LIB_FLTK_DIR (the
-# directory of the FLTKConfig.cmake found for a prefix; empty for the system's).
+# directory of the FLTKConfig.cmake found for a prefix; empty for the system's)
+# and GRAPH_LIB_JPEG_TARGET (the libjpeg the toolkit's JPEG reader uses).
 set(BLASTFIELD_FLTK_PREFIX "" CACHE PATH "Install prefix of the FLTK 1.4 to use (empty: the system's FLTK 1.3)")
 
 # Reads FL_MAJOR/MINOR/PATCH_VERSION from the first FL/Enumerations.H found in the
@@ -109,3 +110,12 @@ else()
   set(GRAPH_LIB_FLTK_TARGETS fltk::fltk)
 endif()
 message(STATUS "Using FLTK ${GRAPH_LIB_FLTK_VERSION} (${GRAPH_LIB_FLTK_VERSION_HEADER})")
+
+# The image checks must read a JPEG as the toolkit's reader will: with FLTK's
+# own libjpeg where it brings one, else with the system's, which it uses then.
+if(TARGET fltk::jpeg)
+  set(GRAPH_LIB_JPEG_TARGET fltk::jpeg)
+else()
+  find_package(JPEG REQUIRED)
+  set(GRAPH_LIB_JPEG_TARGET JPEG::JPEG)
+endif()

@@ -66,7 +66,7 @@ list(REMOVE_DUPLICATES graph_lib_pc_cflags)
 list(JOIN graph_lib_pc_cflags " " GRAPH_LIB_PC_FLTK_CFLAGS)
 
 set(graph_lib_pc_libs "")
-graph_lib_link_arguments(graph_lib_pc_libs ${GRAPH_LIB_FLTK_TARGETS})
+graph_lib_link_arguments(graph_lib_pc_libs ${GRAPH_LIB_FLTK_TARGETS} ${GRAPH_LIB_JPEG_TARGET} -pthread)
 list(JOIN graph_lib_pc_libs " " GRAPH_LIB_PC_FLTK_LIBS)
 
 # The prefix is found from the file's own place, so the installed tree can move.

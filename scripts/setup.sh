@@ -9,8 +9,8 @@ die() {
     exit 1
 }
 
-BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
+BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libjpeg-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick libjpeg-turbo-progs x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth)
 DOCS_PACKAGES=(doxygen graphviz xvfb xauth imagemagick x11-utils xdotool)

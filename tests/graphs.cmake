@@ -9,10 +9,14 @@ add_custom_command(OUTPUT ${image_fixtures}/good.jpg
   COMMENT "Making the image test fixtures")
 add_custom_target(image_fixtures DEPENDS ${image_fixtures}/good.jpg)
 
-# DISPLAY: one test draws every broken image into a real window.
+# DISPLAY: one test draws every broken image into a real window. The checks'
+# own test reads files too costly to decode.
 blastfield_test(image_test DISPLAY)
-add_dependencies(image_test image_fixtures)
-target_compile_definitions(image_test PRIVATE IMAGE_FIXTURES="${image_fixtures}")
+blastfield_test(image_checks_test)
+foreach(test image_test image_checks_test)
+  add_dependencies(${test} image_fixtures)
+  target_compile_definitions(${test} PRIVATE IMAGE_FIXTURES="${image_fixtures}")
+endforeach()
 
 # The image probe paints images of the named files, for the valgrind run.
 add_executable(image_probe image_probe.cpp)
@@ -24,7 +28,12 @@ set(probed good.gif good.jpg gif_cut_in_data.gif gif_cut_in_last_block.gif
   gif_without_terminator.gif gif_without_trailer.gif gif_data_ends_early.gif
   gif_interlaced_3_rows.gif gif_interlaced_5_rows.gif gif_large_screen.gif
   gif_transparent.gif gif_transparent_beyond_colors.gif
-  jpeg_cut_in_data.jpg jpeg_progressive.jpg jpeg_64_scans.jpg jpeg_65_scans.jpg)
+  gif_two_control_extensions.gif gif_two_control_extensions_agreeing.gif
+  gif_256_colours_transparent_100.gif gif_256_colours_transparent_255.gif
+  gif_256_colours_transparent_1.gif gif_without_colour_table.gif
+  gif_without_colour_table_of_256.gif gif_data_starts_empty.gif
+  jpeg_cut_in_data.jpg jpeg_progressive.jpg jpeg_64_scans.jpg jpeg_65_scans.jpg
+  jpeg_comment_0_huge.jpg jpeg_app1_1_huge.jpg jpeg_arithmetic.jpg jpeg_arithmetic_progressive.jpg)
 list(TRANSFORM probed PREPEND ${image_fixtures}/)
 memcheck_test(image_valgrind 120 --leak-check=full --errors-for-leak-kinds=definite
   $<TARGET_FILE:image_probe> ${probed})

@@ -445,6 +445,21 @@ const Broken broken_files[] = {
     // GIFs interlaced: the readers skip rows of pictures 2 to 4 rows high
     {"gif_interlaced_3_rows.gif", 0, 0},
     {"gif_interlaced_5_rows.gif", 7, 5},
+    // Graphic control extensions: the readers must agree on the transparent
+    // colour (1.3 keeps an earlier one's), and take only blocks of 4 bytes
+    {"gif_two_control_extensions.gif", 0, 0},
+    {"gif_two_control_extensions_agreeing.gif", 7, 4},
+    {"gif_control_extension_of_5_bytes.gif", 0, 0},
+    // Colours: no more than the codes can name, or the readers' own table
+    {"gif_256_colours_transparent_100.gif", 0, 0},
+    {"gif_256_colours_transparent_255.gif", 0, 0},
+    {"gif_256_colours_transparent_1.gif", 7, 4},
+    {"gif_without_colour_table.gif", 7, 4},
+    {"gif_without_colour_table_of_256.gif", 0, 0},
+    // LZW data: empty at the start, or with codes not yet defined (found by
+    // fuzzing: the reader overflowed its stack)
+    {"gif_data_starts_empty.gif", 0, 0},
+    {"gif_lzw_undefined_code.gif", 0, 0},
     // Declared sizes
     {"gif_huge.gif", 0, 0},
     {"gif_zero_width.gif", 0, 0},
@@ -453,6 +468,30 @@ const Broken broken_files[] = {
     {"jpeg_huge.jpg", 0, 0},
     {"jpeg_huge_cut.jpg", 0, 0},
     {"jpeg_zero_height.jpg", 0, 0},
+    {"jpeg_one_row_too_many.jpg", 0, 0},
+    // Segments of length 0 or 1, which libjpeg skips as nothing, before sizes
+    // too large (the toolkit's size in an int wraps at the first) and alone
+    {"jpeg_comment_0_huge.jpg", 0, 0},
+    {"jpeg_comment_1_huge.jpg", 0, 0},
+    {"jpeg_app1_0_huge.jpg", 0, 0},
+    {"jpeg_app1_1_huge.jpg", 0, 0},
+    {"jpeg_comment_0_65500.jpg", 0, 0},
+    {"jpeg_comment_0_20000.jpg", 0, 0},
+    {"jpeg_comment_0_9000.jpg", 0, 0},
+    {"jpeg_comment_0_8193.jpg", 0, 0},
+    {"jpeg_comment_0_65_scans.jpg", 0, 0},
+    {"jpeg_comment_0_2000_scans.jpg", 0, 0},
+    {"jpeg_comment_0.jpg", 0, 0},
+    // Layouts the walk does not take
+    {"jpeg_short_frame.jpg", 0, 0},
+    {"jpeg_segment_past_end.jpg", 0, 0},
+    {"jpeg_bytes_between_segments.jpg", 0, 0},
+    {"jpeg_restart_between_segments.jpg", 0, 0},
+    {"jpeg_two_frames.jpg", 0, 0},
+    {"jpeg_unknown_marker.jpg", 0, 0},
+    // Arithmetic coding decodes as Huffman coding does
+    {"jpeg_arithmetic.jpg", 7, 4},
+    {"jpeg_arithmetic_progressive.jpg", 7, 4},
     // JPEGs cut short: the decoder fills in what is missing
     {"jpeg_cut_in_tables.jpg", 0, 0},
     {"jpeg_cut_in_data.jpg", 7, 4},
@@ -460,18 +499,12 @@ const Broken broken_files[] = {
     {"jpeg_progressive.jpg", 7, 4},
     {"jpeg_64_scans.jpg", 7, 4},
     {"jpeg_65_scans.jpg", 0, 0},
+    {"jpeg_2000_scans.jpg", 0, 0},
     {"jpeg_scans_after_end.jpg", 7, 4},
     // File sizes, up to max_file_bytes
     {"jpeg_largest_file.jpg", 7, 4},
     {"jpeg_file_too_large.jpg", 0, 0},
 };
-
-TEST(Image, TheLimitsAreThoseTheFixturesTest)
-{
-    EXPECT_EQ(Image::max_jpeg_scans, 64);
-    EXPECT_EQ(Image::max_file_bytes, 64 << 20);
-    EXPECT_EQ(Image::max_pixels, 8192 * 8192);
-}
 
 // Each shows what the toolkit could decode, or nothing, without a caption and
 // without hanging, throwing or overrunning (the suite also runs under the
@@ -494,46 +527,6 @@ TEST(Image, BrokenFilesShowWhatDecodedOrNothing)
         img.set_mask({2, 1}, 3, 2);
         drawing(img);
     }
-}
-
-// A GIF whose LZW data uses codes not yet defined (found by fuzzing: the
-// toolkit's reader overflowed its stack on it) draws nothing; a good one made
-// by ImageMagick still decodes at its real size.
-const unsigned char gif_lzw_undefined_code[] = {
-    0x47, 0x49, 0x46, 0x38, 0x38, 0x61, 0x03, 0x00, 0x02, 0x00, 0xf0, 0x00,
-    0x00, 0xff, 0x00, 0x00, 0x00, 0x00, 0xff, 0x21, 0xdb, 0x00, 0x2c, 0x43,
-    0x00, 0x03, 0x02, 0x02, 0x02, 0x02, 0x02, 0x03, 0x02, 0x02, 0x02, 0x03,
-    0x03, 0x04, 0x06, 0x04, 0x04, 0x04, 0x43, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0xf9, 0x0a, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x25,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0xaf, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x78, 0x01, 0x0d, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x78, 0x01, 0x0d, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01,
-    0x00, 0x00, 0xff, 0xdb, 0x00, 0x2c, 0x43, 0x00, 0x03, 0x02, 0x02, 0x02,
-    0x02, 0x02, 0x03, 0x02, 0x02, 0x02, 0x03, 0x03, 0x04, 0x06, 0x04, 0x04,
-    0x04, 0x43, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0xf9, 0x0a, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x25, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0xaf, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03,
-    0x03, 0x03, 0x03, 0x0f, 0x00, 0x0e
-};
-
-TEST(Image, GifWithUndefinedLzwCodesDrawsNothing)
-{
-    const std::string file = fixture("gif_lzw_undefined_code.gif");
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(gif_lzw_undefined_code),
-               sizeof gif_lzw_undefined_code);
-    Image bad({10, 20}, file);
-    EXPECT_EQ(bad.picture_image().w(), 0);
-    EXPECT_EQ(drawing(bad), Calls{});
-    Image good({10, 20}, fixture("good.gif"));
-    EXPECT_EQ(good.picture_image().w(), 7);
-    EXPECT_EQ(good.picture_image().h(), 4);
 }
 
 // The real X drawing of every broken picture, whole and through a mask that

@@ -48,31 +48,33 @@ public:
 // through a mask. A file that cannot be opened (see can_open), or whose kind
 // (given, or deduced from the name when none) has no reader, shows a 30 x 20
 // placeholder and a caption saying why; an unknown suffix throws
-// std::out_of_range. The file is read once and the toolkit decodes those
-// bytes; a file it cannot decode draws nothing, as the toolkit draws a failed
-// image. So, never given to the toolkit's readers (which would hang, overrun,
-// paint memory never written or work for minutes on them), do a file over
-// max_file_bytes, one that declares an empty size, more than max_pixels
-// pixels or more than max_jpeg_scans scans, and a GIF whose first picture's
-// data stops short, that is interlaced and 2 to 4 rows high (the readers skip
-// rows of those) or whose transparent colour is not one of its colours. Owns
-// its toolkit image; not copyable.
+// std::out_of_range. The file is read once and checked, then the toolkit
+// decodes those bytes. A file it cannot decode draws nothing, as does one the
+// checks refuse: one beyond the limits below, or one they do not fully
+// understand. Out of memory it throws std::bad_alloc, and std::system_error
+// when FLTK 1.3's readers get no pipe or thread. Owns its toolkit image; not
+// copyable.
 class Image : public Shape {
 public:
-    // The most pixels a picture may declare: 8192 x 8192. Making the largest
-    // picture takes at its peak about 3 bytes a pixel (200 MB) for a JPEG, 9
-    // (600 MB) for a progressive JPEG, and 5 (350 MB, its file's bytes
-    // included) for a GIF.
+    // The most pixels a picture may declare: 8192 x 8192. Reading the
+    // largest picture takes at its peak about 250 MB for a JPEG of one scan,
+    // 600 MB for one of several scans, and 150 MB for a GIF, the file
+    // included.
     static constexpr long long max_pixels = 1LL << 26;
     // The largest file read: 64 MiB, room for any ordinary picture of
     // max_pixels pixels; the file is held in memory while it is checked and
     // decoded.
     static constexpr long long max_file_bytes = 1LL << 26;
     // The most scans a JPEG may hold. The usual encoders write 10 scans in a
-    // progressive colour JPEG (18 in a CMYK one), and the decoder passes over
-    // the whole picture for each: 64 scans of the largest picture take a few
-    // seconds.
+    // progressive colour JPEG (18 in a CMYK one).
     static constexpr int max_jpeg_scans = 64;
+    // The most decoding work a JPEG may ask for, as the checks count it: 8
+    // for each 8 x 8 block each scan covers, plus the coefficients of its band
+    // under arithmetic coding, plus 6 for each byte of Huffman code or 64 for
+    // each byte of arithmetic code. The costliest JPEG of one scan asks about
+    // half of it; the costliest accepted takes about 3 s on a 2020s desktop
+    // core, two to three times as long (the README has the measurements).
+    static constexpr long long max_jpeg_work = 1LL << 29;
 
     // Reads file_name now, as kind e (Suffix::none: the name's kind), to draw
     // it with its top-left corner at xy. A caption starts on the baseline at

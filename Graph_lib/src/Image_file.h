@@ -13,9 +13,10 @@ namespace Graph_lib {
 
 // A regular file opened for reading without blocking; a name that does not
 // open, a directory, FIFO, device or socket is not open. Its bytes are read
-// once, from the descriptor opened here, and the checks and the toolkit's
-// reader both see those bytes, so a file that changes meanwhile cannot slip a
-// second content past the checks. Owns the descriptor; not copyable.
+// once, from the descriptor opened here, and the checks (Image_checks) and the
+// toolkit's reader both see those bytes, so a file that changes meanwhile
+// cannot slip a second content past the checks. Owns the descriptor; not
+// copyable.
 class Image_file {
 public:
     using Bytes = std::vector<unsigned char>;

@@ -1,6 +1,8 @@
 // Toolkit_compat: the FLTK 1.4 answers, then the FLTK 1.3 ones, then what both share.
 #include "Toolkit_compat.h"
 
+#include "Pipe_feed.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_GIF_Image.H>
 #include <FL/Fl_JPEG_Image.H>
@@ -90,14 +92,26 @@ int pixel_height(const Fl_Image& img)
     return img.h();
 }
 
-Fl_Image* jpeg_from_memory(const unsigned char*, std::size_t)
+namespace {
+
+// The reader takes only a file name; the pipe is gone once it has read.
+template <class Reader>
+Fl_Image* read_through_pipe(const unsigned char* data, std::size_t size)
 {
-    return nullptr;
+    const Pipe_feed feed({data, size});
+    return new Reader(feed.name().c_str());
 }
 
-Fl_Image* gif_from_memory(const char*, const unsigned char*, std::size_t)
+}  // namespace
+
+Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size)
 {
-    return nullptr;
+    return read_through_pipe<Fl_JPEG_Image>(data, size);
+}
+
+Fl_Image* gif_from_memory(const char*, const unsigned char* data, std::size_t size)
+{
+    return read_through_pipe<Fl_GIF_Image>(data, size);
 }
 
 #endif

@@ -21,9 +21,9 @@
 //   only its images can hold more pixels than they are drawn wide and high.
 // - The driver's image hooks have other names; Portable_driver hides that.
 // - Decoding from memory. FLTK 1.4's JPEG and GIF readers take bytes and
-//   their length; FLTK 1.3's GIF reader takes only a file, and its JPEG
-//   reader takes no length (it reads on past the end), so there the caller
-//   decodes from a file.
+//   their length; FLTK 1.3's GIF reader takes only a file name, and its JPEG
+//   reader takes no length (it reads on past the end), so there both readers
+//   are given the bytes through a pipe (Pipe_feed).
 namespace Graph_lib::Toolkit {
 
 // The colour drawing would use now: the toolkit's current colour, or
@@ -40,11 +40,11 @@ void keep_legacy_label_contrast();
 // Which toolkit this is built against, for tests that state both answers.
 constexpr bool fltk_1_4 = FL_API_VERSION >= 10400;
 
-// Whether the readers below decode; where not, they give nullptr.
-constexpr bool decodes_from_memory = fltk_1_4;
-// A JPEG or GIF picture decoded from size bytes at data. The JPEG is left
-// unnamed: a named one made from memory joins the toolkit's shared images,
-// which would keep it after its owner deleted it.
+// A JPEG or GIF picture decoded from size bytes at data, which the caller has
+// checked. The JPEG is left unnamed: a named one made from memory joins the
+// toolkit's shared images, which would keep it after its owner deleted it.
+// Throws what the reader throws (std::bad_alloc), and on FLTK 1.3 what
+// Pipe_feed throws.
 Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size);
 Fl_Image* gif_from_memory(const char* name, const unsigned char* data, std::size_t size);
 

@@ -1,0 +1,526 @@
+// Image_checks: the GIF walk and its LZW table, and the JPEG walk with libjpeg's reading of the header.
+//
+// ---- Bytes in memory ----
+// ---- GIF: the blocks before the first picture ----
+// ---- GIF: the picture's codes ----
+// ---- JPEG: libjpeg's reading of the header ----
+// ---- JPEG: the walk through the segments and scans ----
+//
+// Why the toolkit's readers are not simply handed any file:
+// - The GIF readers loop for ever when the file ends before the first
+//   picture, overrun their buffer on a picture of width or height 0, overflow
+//   their stack on LZW codes that make a table entry its own prefix, and leave
+//   pixels unwritten, which are then painted, when the data stops short, when
+//   an interlaced picture is 2 to 4 rows high, or when a transparent colour is
+//   not one of the picture's colours (FLTK 1.3).
+// - Both readers compute a picture's size in int, so a huge declared size
+//   wraps and libjpeg writes rows past the buffer; short of that they throw
+//   std::bad_alloc or take minutes.
+// - The JPEG decoder passes over the whole picture for each scan, and an
+//   arithmetic-coded scan costs for every coefficient it covers, however few
+//   bytes it has; so a tiny file can keep it busy for minutes.
+// Each check fails closed: whatever the walk does not fully understand is
+// refused, never passed on as harmless.
+#include "Image_checks.h"
+
+#include "Image.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>  // jpeglib.h needs FILE
+#include <cstring>
+
+#include <jpeglib.h>
+
+namespace Graph_lib {
+
+namespace {
+
+// ---- Bytes in memory ----
+
+// Reads a byte string front to back; past its end nothing is read.
+class Byte_reader {
+public:
+    explicit Byte_reader(Byte_span bytes) : bytes(bytes) {}
+
+    // The next byte, or -1 at the end.
+    int get() { return at < bytes.size() ? bytes[at++] : -1; }
+    bool read(unsigned char* out, std::size_t n)
+    {
+        if (bytes.size() - at < n) return false;
+        std::memcpy(out, bytes.data() + at, n);
+        at += n;
+        return true;
+    }
+    bool skip(std::size_t n)
+    {
+        if (bytes.size() - at < n) return false;
+        at += n;
+        return true;
+    }
+
+private:
+    Byte_span bytes;
+    std::size_t at = 0;
+};
+
+bool sane_size(long long w, long long h)
+{
+    return w > 0 && h > 0 && w * h <= Image::max_pixels;
+}
+
+// ---- GIF: the blocks before the first picture ----
+
+int little_endian(const unsigned char* b)
+{
+    return b[0] | b[1] << 8;
+}
+
+// The number of colours a table's flags announce, 0 for no table.
+int table_colors(unsigned char flags)
+{
+    return flags & 0x80 ? 2 << (flags & 7) : 0;
+}
+
+bool skip_color_table(Byte_reader& in, unsigned char flags)
+{
+    return in.skip(3 * static_cast<std::size_t>(table_colors(flags)));
+}
+
+// Skips data sub-blocks up to and including the empty one that ends them.
+bool skip_sub_blocks(Byte_reader& in)
+{
+    for (int length = in.get(); length != 0; length = in.get())
+        if (length < 0 || !in.skip(static_cast<std::size_t>(length))) return false;
+    return true;
+}
+
+// What the graphic control extensions before the picture say, as each reader
+// takes them: FLTK 1.4 obeys the last one, FLTK 1.3 takes the last one's
+// colour but keeps the transparency once any extension has set it.
+struct Transparency {
+    bool any_set = false;
+    bool last_set = false;
+    int color = -1;
+
+    bool readers_agree() const { return any_set == last_set; }
+};
+
+// Reads an extension, from its label to the empty block that ends it. A
+// graphic control extension must have its one block of 4 bytes, the only
+// form the readers take.
+bool read_extension(Byte_reader& in, Transparency& t)
+{
+    const int label = in.get();
+    if (label != 0xf9) return label >= 0 && skip_sub_blocks(in);
+    unsigned char control[6];  // length, flags, delay (2 bytes), colour, end
+    if (!in.read(control, 6) || control[0] != 4 || control[5] != 0) return false;
+    t.any_set = t.any_set || (control[1] & 1);
+    t.last_set = control[1] & 1;
+    t.color = control[4];
+    return true;
+}
+
+// The toolkit's readers skip the rows of an interlaced picture 2 to 4 rows
+// high that come after the first pass, so they leave those rows unwritten.
+bool rows_all_written(int height, unsigned char flags)
+{
+    return !(flags & 0x40) || height == 1 || height > 4;
+}
+
+// ---- GIF: the picture's codes ----
+
+// The picture's data sub-blocks as a stream of codes, least significant bit
+// first, as the readers take it: a code is read only when the byte holding
+// the bit after it is there too, since the readers fetch that byte with it.
+class Gif_codes {
+public:
+    explicit Gif_codes(Byte_reader& in) : in(in) {}
+
+    // The next code of the given width; -1 where the data ends.
+    int next(int width)
+    {
+        while (bits <= width)
+            if (!fetch()) return -1;
+        const int code = static_cast<int>(buffer & ((1u << width) - 1));
+        buffer >>= width;
+        bits -= width;
+        return code;
+    }
+    // Whether the file ended inside the data, before its empty block.
+    bool cut_short() const { return cut; }
+
+private:
+    Byte_reader& in;
+    std::uint64_t buffer = 0;
+    int bits = 0;
+    int left = 0;  // bytes left in the current sub-block
+    bool cut = false;
+
+    bool fetch()
+    {
+        if (left == 0 && (left = in.get()) <= 0) {
+            cut = left < 0;
+            return false;
+        }
+        const int b = in.get();
+        if (b < 0) {
+            cut = true;
+            return false;
+        }
+        buffer |= static_cast<std::uint64_t>(b) << bits;
+        bits += 8;
+        --left;
+        return true;
+    }
+};
+
+// The LZW table as the readers keep it, holding each entry's length rather
+// than its pixels, so that the pixels a code stream makes are counted without
+// decoding it. Once the table is full the toolkit's versions part ways on
+// entry 4095: 1.4 keeps it, 1.3 rewrites it after every code and reads code
+// 4095 as the entry yet to come. Both counts are kept: the smaller finds a
+// picture left unfinished, the larger bounds the work.
+class Lzw_table {
+public:
+    explicit Lzw_table(int code_size) : code_size(code_size)
+    {
+        std::fill(length, length + (1 << code_size), 1);
+        reset();
+    }
+    void reset()
+    {
+        code_width = code_size + 1;
+        free_code = (1 << code_size) + 2;
+    }
+    int width() const { return code_width; }
+    int next_free() const { return free_code; }
+
+    // Counts the pixels of a code in the table, or next to enter it, that
+    // follows previous (-1 after a clear code); then enters previous's string
+    // and the code's first pixel, widening the codes when the table needs it.
+    void add(int code, int previous)
+    {
+        const long long kept = code < free_code ? length[code] : length[previous] + 1;
+        if (full() && code == 4095) {
+            const long long rewritten = length_13(previous) + 1;
+            fewest += std::min(kept, rewritten);
+            most += std::max(kept, rewritten);
+        } else {
+            fewest += kept;
+            most += kept;
+        }
+        if (previous == -1) return;
+        if (full()) {
+            length_4095_13 = length_13(previous) + 1;
+        } else {
+            length[free_code] = length[previous] + 1;
+            if (++free_code == 1 << code_width && code_width < 12) ++code_width;
+            if (full()) length_4095_13 = length[4095];
+        }
+    }
+
+    long long fewest = 0;  // pixels made, by the version that makes fewer
+    long long most = 0;    // and by the one that makes more
+
+private:
+    int code_size;
+    int code_width = 0;
+    int free_code = 0;
+    int length[4096] = {};
+    int length_4095_13 = 0;  // entry 4095 as 1.3 has rewritten it
+
+    bool full() const { return free_code == 4096; }
+    int length_13(int code) const { return code == 4095 && full() ? length_4095_13 : length[code]; }
+};
+
+// Walks the LZW codes as a decoder does, without making pixels, and refuses
+// what a correct decoder refuses or the toolkit's reader cannot survive: a
+// literal beyond the picture's colours or an undefined code (its table
+// entries then chain through garbage), and three 4095 codes in a row (once
+// full, 1.3 rewrites entry 4095 with each code, so it becomes its own
+// prefix). Also refused: data that ends, by the file ending or early, before
+// the picture is full, since the readers then leave pixels unwritten; and
+// data that makes more than max_pixels pixels, which the readers would paint
+// over the picture again and again.
+bool lzw_codes_are_safe(Gif_codes& codes, int code_size, int colors, long long pixels)
+{
+    const int clear = 1 << code_size;
+    Lzw_table table(code_size);
+    int previous = -1, before = -1;
+    for (int code = codes.next(table.width()); code != -1 && code != clear + 1;
+         code = codes.next(table.width())) {
+        if (code == clear) {
+            table.reset();
+            previous = before = -1;
+            continue;
+        }
+        if (code > table.next_free() || (code < clear && code >= colors) ||
+            (code == table.next_free() && previous == -1) ||
+            (code == 4095 && previous == 4095 && before == 4095))
+            return false;
+        table.add(code, previous);
+        if (table.most > Image::max_pixels) return false;
+        before = previous;
+        previous = code;
+    }
+    return !codes.cut_short() && table.fewest >= pixels;
+}
+
+// ---- JPEG: libjpeg's reading of the header ----
+
+// The frame as libjpeg reads it up to the first scan, where the walk takes over.
+struct Jpeg_frame {
+    long long width = 0;
+    long long height = 0;
+    bool arithmetic = false;
+    bool progressive = false;
+    std::size_t first_scan_data = 0;  // where the first scan's coded data starts
+    int components = 0;
+    int id[MAX_COMPONENTS] = {};
+    long long blocks[MAX_COMPONENTS] = {};  // each component's 8 x 8 blocks
+
+    // The blocks of the component with this id; -1 for none.
+    long long blocks_of(int component_id) const
+    {
+        for (int i = 0; i < components; ++i)
+            if (id[i] == component_id) return blocks[i];
+        return -1;
+    }
+};
+
+struct Silent_errors : jpeg_error_mgr {
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void jump_out(j_common_ptr info)
+{
+    std::longjmp(static_cast<Silent_errors*>(info->err)->jump, 1);
+}
+
+void say_nothing(j_common_ptr) {}
+
+void take_frame(const jpeg_decompress_struct& info, std::size_t size, Jpeg_frame& frame)
+{
+    frame.width = info.image_width;
+    frame.height = info.image_height;
+    frame.arithmetic = info.arith_code;
+    frame.progressive = info.progressive_mode;
+    frame.first_scan_data = size - info.src->bytes_in_buffer;
+    frame.components = info.num_components;
+    for (int i = 0; i < info.num_components; ++i) {
+        const jpeg_component_info& c = info.comp_info[i];
+        frame.id[i] = c.component_id;
+        frame.blocks[i] = static_cast<long long>(c.width_in_blocks) * c.height_in_blocks;
+    }
+}
+
+// The header read by libjpeg itself, so that the size checked is the size the
+// decoder will use. libjpeg reports errors by a long jump back here, so this
+// function holds no object with a destructor.
+bool read_frame(Byte_span bytes, Jpeg_frame& frame)
+{
+    jpeg_decompress_struct info{};
+    Silent_errors errors;
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = jump_out;
+    errors.output_message = say_nothing;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    const bool read = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
+    if (read) take_frame(info, bytes.size(), frame);
+    jpeg_destroy_decompress(&info);
+    return read;
+}
+
+// ---- JPEG: the walk through the segments and scans ----
+
+// The decoder's work, counted in coefficient decodings. Each scan visits each
+// 8 x 8 block of the components it covers, at a cost of about 8 coefficients
+// whatever the block holds; arithmetic decoding also spends a decision on
+// every coefficient of its band, zero or not, while Huffman codes a run of
+// zeros at once. The rest grows with the coded data: a byte of Huffman code
+// costs about 6 coefficients, one of arithmetic code up to 64. Measured by
+// bench/image_bench.cpp.
+constexpr long long work_per_block = 8;
+constexpr long long huffman_work_per_byte = 6;
+constexpr long long arithmetic_work_per_byte = 64;
+
+constexpr int end_of_data = -1;  // no more bytes, where the decoder ends the picture
+constexpr int not_a_marker = -2;
+
+// The marker at `at` (moved past it), fill bytes before it skipped. Anything
+// but 0xff there is a byte between segments, which the decoder would discard.
+int marker_at(Byte_span b, std::size_t& at)
+{
+    if (at == b.size()) return end_of_data;
+    if (b[at] != 0xff) return not_a_marker;
+    while (at < b.size() && b[at] == 0xff) ++at;
+    if (at == b.size()) return end_of_data;
+    const int marker = b[at++];
+    return marker == 0 ? not_a_marker : marker;
+}
+
+// Markers that may stand inside a scan's coded data, as the decoder reads it:
+// a stuffed 0xff (0x00), the restarts and TEM.
+bool inside_coded_data(int marker)
+{
+    return marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+}
+
+// Where the coded data from `at` ends: at the 0xff of the next marker that
+// ends it, or at the end of the bytes.
+std::size_t coded_data_end(Byte_span b, std::size_t at)
+{
+    for (;;) {
+        const void* ff = std::memchr(b.data() + at, 0xff, b.size() - at);
+        if (!ff) return b.size();
+        const std::size_t first = static_cast<const unsigned char*>(ff) - b.data();
+        std::size_t next = first + 1;
+        while (next < b.size() && b[next] == 0xff) ++next;
+        if (next == b.size() || !inside_coded_data(b[next])) return first;
+        at = next + 1;
+    }
+}
+
+// Moves past a segment's length and body; false when the length is below 2 or
+// runs past the end. length is the length field's value.
+bool skip_segment(Byte_span b, std::size_t& at, std::size_t& length)
+{
+    if (b.size() - at < 2) return false;
+    length = static_cast<std::size_t>(b[at] << 8 | b[at + 1]);
+    if (length < 2 || b.size() - at < length) return false;
+    at += length;
+    return true;
+}
+
+// The frame headers libjpeg decodes: baseline, extended, progressive, and the
+// arithmetic extended and progressive.
+bool decodable_frame(int marker)
+{
+    return marker == 0xc0 || marker == 0xc1 || marker == 0xc2 || marker == 0xc9 || marker == 0xca;
+}
+
+// Segments the decoder reads between frames and scans and then moves past:
+// tables (Huffman, arithmetic, quantisation), the restart interval, the
+// number of lines, application segments and comments.
+bool skipped_segment(int marker)
+{
+    return marker == 0xc4 || marker == 0xcc || marker == 0xdb || marker == 0xdd || marker == 0xdc ||
+           (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
+}
+
+// The spectral band a scan decodes for each block, in coefficients: the whole
+// block in a sequential frame, Ss to Se in a progressive one; 0 for a band the
+// decoder refuses.
+int band(const Jpeg_frame& frame, int ss, int se)
+{
+    if (!frame.progressive) return 64;
+    if (ss == 0) return se == 0 ? 1 : 0;
+    return ss <= se && se <= 63 ? se - ss + 1 : 0;
+}
+
+// The work of visiting the blocks of the scan whose header starts at `at`,
+// of length `length`; -1 for a header the decoder would refuse.
+long long scan_work(const Jpeg_frame& frame, Byte_span b, std::size_t at, std::size_t length)
+{
+    const int count = b[at];
+    if (count < 1 || count > 4 || length != 6 + 2 * static_cast<std::size_t>(count)) return -1;
+    const int coefficients = band(frame, b[at + 1 + 2 * count], b[at + 2 + 2 * count]);
+    if (coefficients == 0) return -1;
+    const long long per_block = work_per_block + (frame.arithmetic ? coefficients : 0);
+    long long work = 0;
+    for (int i = 0; i < count; ++i) {
+        const long long blocks = frame.blocks_of(b[at + 1 + 2 * i]);
+        if (blocks < 0) return -1;
+        work += blocks * per_block;
+    }
+    return work;
+}
+
+// Walks from the end of the start-of-image marker to the end of the picture,
+// moving past each segment and each scan's coded data as the decoder does.
+std::optional<Jpeg_cost> walk_scans(Byte_span b, const Jpeg_frame& frame)
+{
+    Jpeg_cost cost;
+    cost.pixels = frame.width * frame.height;
+    const long long work_per_byte = frame.arithmetic ? arithmetic_work_per_byte : huffman_work_per_byte;
+    bool frame_seen = false;
+    for (std::size_t at = 2;;) {
+        const int marker = marker_at(b, at);
+        const std::size_t header = at + 2;
+        std::size_t length = 0;
+        if (marker == 0xd9 || (marker == end_of_data && cost.scans > 0)) return cost;
+        if (!skip_segment(b, at, length)) return std::nullopt;
+        if (decodable_frame(marker) && !frame_seen && cost.scans == 0) {
+            frame_seen = true;
+        } else if (marker == 0xda) {
+            // The header must end where libjpeg's reading of it ended.
+            if (++cost.scans == 1 && at != frame.first_scan_data) return std::nullopt;
+            const long long visits = scan_work(frame, b, header, length);
+            if (visits < 0) return std::nullopt;
+            const std::size_t data_end = coded_data_end(b, at);
+            cost.work += visits + static_cast<long long>(data_end - at) * work_per_byte;
+            at = data_end;
+        } else if (!skipped_segment(marker)) {
+            return std::nullopt;
+        }
+    }
+}
+
+}  // namespace
+
+bool gif_is_safe(Byte_span bytes)
+{
+    Byte_reader in(bytes);
+    unsigned char screen[13];  // "GIF", the version, then the logical screen
+    if (!in.read(screen, 13) || std::memcmp(screen, "GIF", 3) != 0) return false;
+    if (!skip_color_table(in, screen[10])) return false;
+    // Extensions may precede the first picture; anything else (the trailer,
+    // an unknown block, the end of the file) means there is no picture.
+    Transparency transparency;
+    for (int block = in.get(); block != 0x2c; block = in.get())
+        if (block != 0x21 || !read_extension(in, transparency)) return false;
+    if (!transparency.readers_agree()) return false;
+    unsigned char descriptor[9];  // position, size, flags
+    if (!in.read(descriptor, 9) || !skip_color_table(in, descriptor[8])) return false;
+    const int w = little_endian(descriptor + 4), h = little_endian(descriptor + 6);
+    if (!sane_size(w, h) || !rows_all_written(h, descriptor[8])) return false;
+    // The readers trust the LZW code size: beyond the format's 2 to 8 they
+    // overrun their tables, and 0 makes them loop for ever.
+    const int code_size = in.get();
+    if (code_size < 2 || code_size > 8) return false;
+    // Pixels index the picture's own colours, else the screen's, but no more
+    // than the literal codes can name (FLTK 1.3 counts only those). With no
+    // table at all the readers make one as large as the codes can name, but
+    // FLTK 1.3 only when the screen's table size is not larger: else it
+    // paints colours it never set.
+    int colors = table_colors(descriptor[8]);
+    if (colors == 0) colors = table_colors(screen[10]);
+    if (colors == 0 && (screen[10] & 7) + 1 > code_size) return false;
+    colors = colors == 0 ? 1 << code_size : std::min(colors, 1 << code_size);
+    if (transparency.last_set && transparency.color >= colors) return false;
+    Gif_codes codes(in);
+    return lzw_codes_are_safe(codes, code_size, colors, 1LL * w * h);
+}
+
+std::optional<Jpeg_cost> jpeg_cost(Byte_span bytes)
+{
+    Jpeg_frame frame;
+    if (!read_frame(bytes, frame)) return std::nullopt;
+    return walk_scans(bytes, frame);
+}
+
+bool jpeg_is_safe(Byte_span bytes)
+{
+    const std::optional<Jpeg_cost> cost = jpeg_cost(bytes);
+    return cost && cost->pixels <= Image::max_pixels && cost->scans <= Image::max_jpeg_scans &&
+           cost->work <= Image::max_jpeg_work;
+}
+
+}  // namespace Graph_lib
