@@ -13,8 +13,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,6 +27,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -147,34 +150,47 @@ bool read_until_end(int fd, std::string& text)
     return false;
 }
 
-// What can_open and an Image of the file say, found in a child process, so
-// that a file that blocks them fails the test instead of hanging it: then
-// the child is killed and the answer is "hangs".
-std::string seen_in_a_child(const std::string& file)
+// What `run` says, found in a child process, so that a file that blocks or
+// kills it fails the test instead of hanging or ending it: "hangs" when the
+// child is still at it after five seconds (it is then killed), "died" when it
+// ended without saying anything.
+std::string said_in_a_child(const std::function<std::string()>& run)
 {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
         close(pipe_ends[0]);
-        const bool opens = Graph_lib::can_open(file);
-        const Image img({10, 20}, file, Suffix::gif);
-        const Fl_Image& picture = img.picture_image();
-        const std::string seen = (opens ? "opens, " : "does not open, ") + img.caption_text() +
-                                 ", " + std::to_string(picture.w()) + " x " +
-                                 std::to_string(picture.h());
-        if (write(pipe_ends[1], seen.data(), seen.size())) _exit(0);
+        const std::string said = run();
+        if (write(pipe_ends[1], said.data(), said.size())) _exit(0);
         _exit(1);
     }
     close(pipe_ends[1]);
-    std::string seen;
-    if (!read_until_end(pipe_ends[0], seen)) {
+    std::string said;
+    if (!read_until_end(pipe_ends[0], said)) {
         kill(child, SIGKILL);
-        seen = "hangs";
+        said = "hangs";
     }
     waitpid(child, nullptr, 0);
     close(pipe_ends[0]);
-    return seen;
+    return said.empty() ? "died" : said;
+}
+
+// The picture's size and the caption, as "7 x 4" or "30 x 20, cannot open ...".
+std::string shown(const Image& img)
+{
+    const Fl_Image& picture = img.picture_image();
+    const std::string size = std::to_string(picture.w()) + " x " + std::to_string(picture.h());
+    return img.caption_text().empty() ? size : size + ", " + img.caption_text();
+}
+
+// What can_open and an Image of the file as a GIF say, in a child process.
+std::string seen_in_a_child(const std::string& file)
+{
+    return said_in_a_child([&] {
+        const bool opens = Graph_lib::can_open(file);
+        return (opens ? "opens, " : "does not open, ") + shown(Image({10, 20}, file, Suffix::gif));
+    });
 }
 
 std::string fixture_bytes(const std::string& name)
@@ -250,12 +266,11 @@ TEST(Image, FilesThatAreNotRegularDoNotOpen)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(seen_in_a_child(k.file),
-                  "does not open, cannot open " + quoted(k.file) + ", 30 x 20");
+        EXPECT_EQ(seen_in_a_child(k.file), "does not open, 30 x 20, cannot open " + quoted(k.file));
     }
     const std::string link_to_file = folder / "link_to_good.gif";
     std::filesystem::create_symlink(fixture("good.gif"), link_to_file);
-    EXPECT_EQ(seen_in_a_child(link_to_file), "opens, , 7 x 4") << "a link to a regular file";
+    EXPECT_EQ(seen_in_a_child(link_to_file), "opens, 7 x 4") << "a link to a regular file";
     close(sock);
     close(held);
 }
@@ -280,27 +295,83 @@ int opens_while_made(const std::string& file)
 }
 
 // The checks and the toolkit's reader see the same bytes: the file is opened
-// once, so a file that changes cannot show the reader other bytes. No copy
-// made for a reader stays behind. (Copies of the fixtures are watched, since
-// other tests open the fixtures meanwhile.)
-TEST(Image, ReadsTheFileOnceAndLeavesNoCopies)
+// once, so a file that changes cannot show the reader other bytes. (Copies of
+// the fixtures are watched, since other tests open the fixtures meanwhile.)
+TEST(Image, ReadsTheFileOnce)
 {
-    Scratch_folder files, tmp;
-    const char* old_tmpdir = std::getenv("TMPDIR");
-    const bool had_tmpdir = old_tmpdir != nullptr;
-    const std::string kept = had_tmpdir ? old_tmpdir : "";
-    setenv("TMPDIR", tmp.path.c_str(), 1);
+    Scratch_folder files;
     for (const char* file : {"good.jpg", "good.gif", "gif_cut_in_data.gif", "jpeg_65_scans.jpg"}) {
         SCOPED_TRACE(file);
         const std::string copy = files / file;
         std::filesystem::copy_file(fixture(file), copy);
         EXPECT_EQ(opens_while_made(copy), 1);
-        EXPECT_TRUE(std::filesystem::is_empty(tmp.path));
     }
-    if (had_tmpdir)
-        setenv("TMPDIR", kept.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
+}
+
+// ---- Nothing written, nothing left behind ----
+
+// Nothing is written for the toolkit's readers, so neither a file size limit
+// nor a temporary folder that cannot be used stops a picture.
+TEST(Image, ShowsPicturesWithoutWritingAnyFile)
+{
+    for (const char* file : {"plasma.gif", "plasma.jpg"})
+        ASSERT_GT(std::filesystem::file_size(fixture(file)), 16u << 10) << file;
+    const std::string seen = said_in_a_child([] {
+        setenv("TMPDIR", "/proc/self", 1);  // no folder can be made there
+        const rlimit sixteen_kib{16 << 10, 16 << 10};
+        setrlimit(RLIMIT_FSIZE, &sixteen_kib);
+        return shown(Image({0, 0}, fixture("plasma.gif"))) + "; " + shown(Image({0, 0}, fixture("plasma.jpg")));
+    });
+    EXPECT_EQ(seen, "400 x 300; 400 x 300");
+}
+
+// A process killed while it decodes leaves nothing in its temporary folder.
+TEST(Image, LeavesNothingBehindWhenKilledWhileDecoding)
+{
+    Scratch_folder tmp;
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("TMPDIR", tmp.path.c_str(), 1);
+        for (;;) {
+            const Image gif({0, 0}, fixture("plasma.gif"));
+            const Image jpeg({0, 0}, fixture("plasma.jpg"));
+        }
+    }
+    usleep(300'000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path));
+}
+
+int open_descriptors()
+{
+    const auto fds = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<int>(std::distance(begin(fds), end(fds)));
+}
+
+// A reader that runs out of memory throws std::bad_alloc out of the
+// constructor, and no descriptor it had stays open.
+TEST(Image, AReaderOutOfMemoryThrowsAndLeavesNoDescriptorOpen)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    const std::string said = said_in_a_child([] {
+        const int before = open_descriptors();
+        // Room for the checks and a reader's thread, not for 8192 x 8192 pixels.
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (64u << 20);
+        const rlimit limit{room, RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        try {
+            const Image img({0, 0}, fixture("jpeg_largest.jpg"));
+            return std::string("no exception");
+        } catch (const std::bad_alloc&) {
+            return std::string(open_descriptors() == before ? "bad_alloc" : "bad_alloc, descriptors left open");
+        }
+    });
+    EXPECT_EQ(said, "bad_alloc");
 }
 
 // ---- Captions and the placeholder ----
