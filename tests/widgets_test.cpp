@@ -456,6 +456,30 @@ TEST(Menu_ownership, ButtonsGivenByPointerAreDeletedWithTheMenu)
     EXPECT_EQ(destroyed, 3);
 }
 
+// A menu has no control to tell it that its window is gone, yet its owner
+// follows the window as a button's does; whichever of menu and window goes
+// first, the other is left alone.
+TEST(Menu_ownership, TheOwnerIsNullOnceTheWindowIsGone)
+{
+    Exposed<Menu> menu{Point{0, 0}, 40, 20, Menu::horizontal, "menu"};
+    Button button{Point{0, 0}, 1, 1, "b", nullptr};
+    menu.attach(button);
+    {
+        Window first{Point{100, 100}, 200, 100, "first"};
+        Window second{Point{100, 100}, 200, 100, "second"};
+        first.attach(menu);
+        EXPECT_EQ(menu.owner, &first);
+        second.attach(menu);
+        EXPECT_EQ(menu.owner, &second);
+        {
+            Window third{Point{100, 100}, 200, 100, "third"};
+            Exposed<Menu> brief{Point{0, 0}, 40, 20, Menu::horizontal, "brief"};
+            third.attach(brief);
+        }
+    }
+    EXPECT_EQ(menu.owner, nullptr);
+}
+
 TEST_F(Widgets, MenuAttachPutsEachButtonIntoTheWindow)
 {
     Menu menu{Point{10, 20}, 80, 25, Menu::vertical, "menu"};

@@ -206,7 +206,9 @@ public:
 // (win.attach(b)). The menu has no control of its own (its label is never
 // shown); hide, show and move act on the buttons. Add buttons only through
 // attach(Button...), so that they are laid out. Positions and the offset
-// saturate at the int limits instead of overflowing.
+// saturate at the int limits instead of overflowing. Having no control, the
+// menu learns from its window itself that the window is gone: its owner is
+// then null, as a button's is.
 class Menu : public Widget {
 public:
     // The direction the buttons follow each other: horizontal, left to right;
@@ -221,6 +223,9 @@ public:
     // As attach(Button&), and the menu takes ownership of *p.
     int attach(Button* p);
 
+    // Lets go of the window's record of the menu.
+    ~Menu() override;
+
     // Attaches each button the menu has to win (win.attach) and records win.
     void attach(Window& win) override;
     void hide() override;  // hides each button
@@ -234,8 +239,12 @@ public:
     int offset;
 
 private:
+    friend class Window;  // clears the owner when it goes
+
     // The layout step shared by both attach(Button...) forms.
     void _attach(Button& b);
+    // Takes the menu off its owner's record.
+    void leave_owner();
 };
 
 }  // namespace Graph_lib

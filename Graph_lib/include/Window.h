@@ -7,9 +7,11 @@
 #include <FL/Fl_Window.H>
 
 #include <string>
+#include <vector>
 
 namespace Graph_lib {
 
+class Menu;
 class Shape;
 class Widget;
 
@@ -52,9 +54,14 @@ public:
     void draw() override;
 
 private:
+    friend class Menu;
+
     int x_extent;
     int y_extent;
     Vector<Shape*> shapes;
+    // The menus that name this window as their owner: having no control, a
+    // menu learns only from here that the window is gone.
+    std::vector<Menu*> menus;
 
     void init(const std::string& title);
 };

@@ -321,10 +321,25 @@ void Menu::_attach(Button& b)
     }
 }
 
+Menu::~Menu()
+{
+    leave_owner();
+}
+
 void Menu::attach(Window& win)
 {
     for (int i = 0; i < buttons.size(); ++i) win.attach(buttons[i]);
+    if (owner == &win) return;
+    leave_owner();
+    win.menus.push_back(this);
     owner = &win;
+}
+
+void Menu::leave_owner()
+{
+    if (!owner) return;
+    std::erase(owner->menus, this);
+    owner = nullptr;
 }
 
 void Menu::hide()

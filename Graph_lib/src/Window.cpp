@@ -22,7 +22,10 @@ Window::Window(Point xy, int w, int h, const std::string& title)
     init(title);
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    for (Menu* m : menus) m->owner = nullptr;
+}
 
 void Window::init(const std::string& title)
 {
