@@ -38,3 +38,12 @@ list(TRANSFORM probed PREPEND ${image_fixtures}/)
 memcheck_test(image_valgrind 120 --leak-check=full --errors-for-leak-kinds=definite
   $<TARGET_FILE:image_probe> ${probed})
 add_dependencies(image_probe image_fixtures)
+
+# The image fuzzer's harness without libFuzzer, replaying the fuzzer's seeds
+# under memcheck: the pictures the checks accept are painted, so a pixel the
+# toolkit's readers left unwritten is reported. (scripts/fuzz replays the
+# corpus it grows the same way.)
+add_executable(image_fuzzer_replay ${PROJECT_SOURCE_DIR}/fuzz/image_fuzzer.cpp ${PROJECT_SOURCE_DIR}/fuzz/replay.cpp)
+target_link_libraries(image_fuzzer_replay PRIVATE graph_lib_toolkit ${GRAPH_LIB_JPEG_TARGET})
+file(GLOB image_seeds CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/corpus/image_fuzzer/*)
+memcheck_test(image_corpus_valgrind 300 --leak-check=no $<TARGET_FILE:image_fuzzer_replay> ${image_seeds})
