@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -252,30 +253,40 @@ void costly_picture_made(benchmark::State& state, const std::string& which)
 // ---- Ratios: each Image figure over its toolkit figure ----
 
 // The console table, then for each pair X/Image and X/toolkit the ratio of
-// their median times (or of their only times, without repetitions).
+// their fastest and of their median repetitions: on a busy machine the
+// fastest runs are the least disturbed.
 class Ratio_reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median")
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration) times[run.run_name.str()].push_back(run.GetAdjustedRealTime());
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         const std::string mine = "/Image";
-        for (const auto& [name, time] : times) {
+        for (auto& [name, mine_times] : times) {
             if (!name.ends_with(mine)) continue;
             const std::string pair = name.substr(0, name.size() - mine.size());
-            if (auto other = times.find(pair + "/toolkit"); other != times.end())
-                std::printf("%s: Image / toolkit = %.3f\n", pair.c_str(), time / other->second);
+            const auto theirs = times.find(pair + "/toolkit");
+            if (theirs == times.end()) continue;
+            std::printf("%s: Image / toolkit = %.3f fastest, %.3f median, of %zu runs each\n", pair.c_str(),
+                        fastest(mine_times) / fastest(theirs->second), median(mine_times) / median(theirs->second),
+                        mine_times.size());
         }
     }
 
 private:
-    std::map<std::string, double> times;
+    std::map<std::string, std::vector<double>> times;  // each repetition's
+
+    static double fastest(const std::vector<double>& t) { return *std::min_element(t.begin(), t.end()); }
+    static double median(std::vector<double> t)
+    {
+        std::nth_element(t.begin(), t.begin() + t.size() / 2, t.end());
+        return t[t.size() / 2];
+    }
 };
 
 }  // namespace

@@ -350,28 +350,34 @@ int open_descriptors()
 }
 
 // A reader that runs out of memory throws std::bad_alloc out of the
-// constructor, and no descriptor it had stays open.
+// constructor, and no descriptor it had stays open: of the memory file the
+// reader is given, or of the pipe given instead under a file size limit.
 TEST(Image, AReaderOutOfMemoryThrowsAndLeavesNoDescriptorOpen)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
-    const std::string said = said_in_a_child([] {
-        const int before = open_descriptors();
-        // Room for the checks and a reader's thread, not for 8192 x 8192 pixels.
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t room = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (64u << 20);
-        const rlimit limit{room, RLIM_INFINITY};
-        setrlimit(RLIMIT_AS, &limit);
-        try {
-            const Image img({0, 0}, fixture("jpeg_largest.jpg"));
-            return std::string("no exception");
-        } catch (const std::bad_alloc&) {
-            return std::string(open_descriptors() == before ? "bad_alloc" : "bad_alloc, descriptors left open");
-        }
-    });
-    EXPECT_EQ(said, "bad_alloc");
+    for (const rlim_t file_size_limit : {RLIM_INFINITY, rlim_t{0}}) {
+        SCOPED_TRACE(file_size_limit ? "no file size limit" : "a file size limit of 0");
+        const std::string said = said_in_a_child([&] {
+            const rlimit files{file_size_limit, file_size_limit};
+            setrlimit(RLIMIT_FSIZE, &files);
+            const int before = open_descriptors();
+            // Room for the checks and a reader's thread, not for 8192 x 8192 pixels.
+            long pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlim_t room = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (64u << 20);
+            const rlimit memory{room, RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &memory);
+            try {
+                const Image img({0, 0}, fixture("jpeg_largest.jpg"));
+                return std::string("no exception");
+            } catch (const std::bad_alloc&) {
+                return std::string(open_descriptors() == before ? "bad_alloc" : "bad_alloc, descriptors left open");
+            }
+        });
+        EXPECT_EQ(said, "bad_alloc");
+    }
 }
 
 // ---- Captions and the placeholder ----

@@ -52,8 +52,8 @@ public:
 // decodes those bytes. A file it cannot decode draws nothing, as does one the
 // checks refuse: one beyond the limits below, or one they do not fully
 // understand. Out of memory it throws std::bad_alloc, and std::system_error
-// when FLTK 1.3's readers get no pipe or thread. Owns its toolkit image; not
-// copyable.
+// when FLTK 1.3's readers, which take only a file, cannot be given one in
+// memory. Owns its toolkit image; not copyable.
 class Image : public Shape {
 public:
     // The most pixels a picture may declare: 8192 x 8192. Reading the

@@ -26,6 +26,7 @@
 #include "Image.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>  // jpeglib.h needs FILE
@@ -59,6 +60,8 @@ public:
         at += n;
         return true;
     }
+    // What is left to read.
+    Byte_span rest() const { return bytes.subspan(at); }
 
 private:
     Byte_span bytes;
@@ -131,76 +134,106 @@ bool rows_all_written(int height, unsigned char flags)
 
 // ---- GIF: the picture's codes ----
 
-// The picture's data sub-blocks as a stream of codes, least significant bit
-// first, as the readers take it: a code is read only when the byte holding
-// the bit after it is there too, since the readers fetch that byte with it.
-class Gif_codes {
-public:
-    explicit Gif_codes(Byte_reader& in) : in(in) {}
-
-    // The next code of the given width; -1 where the data ends.
-    int next(int width)
-    {
-        while (bits <= width)
-            if (!fetch()) return -1;
-        const int code = static_cast<int>(buffer & ((1u << width) - 1));
-        buffer >>= width;
-        bits -= width;
-        return code;
-    }
-    // Whether the file ended inside the data, before its empty block.
-    bool cut_short() const { return cut; }
-
-private:
-    Byte_reader& in;
-    std::uint64_t buffer = 0;
-    int bits = 0;
-    int left = 0;  // bytes left in the current sub-block
-    bool cut = false;
-
-    bool fetch()
-    {
-        if (left == 0 && (left = in.get()) <= 0) {
-            cut = left < 0;
-            return false;
-        }
-        const int b = in.get();
-        if (b < 0) {
-            cut = true;
-            return false;
-        }
-        buffer |= static_cast<std::uint64_t>(b) << bits;
-        bits += 8;
-        --left;
-        return true;
-    }
-};
-
 // The LZW table as the readers keep it, holding each entry's length rather
 // than its pixels, so that the pixels a code stream makes are counted without
 // decoding it. Once the table is full the toolkit's versions part ways on
 // entry 4095: 1.4 keeps it, 1.3 rewrites it after every code and reads code
 // 4095 as the entry yet to come. Both counts are kept: the smaller finds a
 // picture left unfinished, the larger bounds the work.
-class Lzw_table {
+//
+// Refused, as a correct decoder refuses them or the toolkit's reader cannot
+// survive them: a literal beyond the picture's colours or an undefined code
+// (its table entries then chain through garbage), and three 4095 codes in a
+// row (once full, 1.3 rewrites entry 4095 with each code, so it becomes its
+// own prefix).
+//
+// Most codes name an entry or colour and enter a new string into a table not
+// yet full: take() does only that, and leaves the rest to take_other().
+class Lzw_walk {
 public:
-    explicit Lzw_table(int code_size) : code_size(code_size)
+    Lzw_walk(int code_size, int colors) : code_size(code_size), clear(1 << code_size)
     {
-        std::fill(length, length + (1 << code_size), 1);
+        for (int code = 0; code < 4096; ++code) plain[code] = code < colors || code >= clear + 2;
+        std::fill(length, length + clear, std::uint16_t{1});
         reset();
     }
+
+    int width() const { return code_width; }
+    int end_code() const { return clear + 1; }
+
+    // Takes a code other than the end code; false to refuse the picture.
+    bool take(int code)
+    {
+        if (code >= plain_below || !plain[code]) return take_other(code);
+        fewest += length[code];
+        most += length[code];
+        length[free_code] = static_cast<std::uint16_t>(length[previous] + 1);
+        previous = code;
+        plain_below = ++free_code;
+        if (free_code == milestone) pass_milestone();
+        return true;
+    }
+
+    long long fewest = 0;  // pixels made, by the version that makes fewer
+    long long most = 0;    // and by the one that makes more
+
+private:
+    int code_size;
+    int clear;
+    int code_width = 0;
+    int free_code = 0;
+    int previous = -1;  // the code before, -1 after a clear code
+    int before = -1;    // and the one before that
+    // Codes below this that are plain take the short way: none after a clear
+    // code or once the table is (nearly) full.
+    int plain_below = 0;
+    // The next entry that widens the codes, or at 12 bits 4095, past which
+    // the table is full and each code takes the long way.
+    int milestone = 0;
+    // Lengths are at most 4097; not ints, so that writing them cannot change
+    // the members above for all the compiler knows.
+    std::uint16_t length[4096] = {};
+    bool plain[4096] = {};   // a colour of the picture or an entry's code
+    int length_4095_13 = 0;  // entry 4095 as 1.3 has rewritten it
+
     void reset()
     {
         code_width = code_size + 1;
-        free_code = (1 << code_size) + 2;
+        milestone = 1 << code_width;
+        free_code = clear + 2;
+        previous = before = -1;
+        plain_below = 0;
     }
-    int width() const { return code_width; }
-    int next_free() const { return free_code; }
+    void pass_milestone()
+    {
+        if (free_code == 4095) {
+            plain_below = 0;
+            return;
+        }
+        ++code_width;
+        milestone = code_width < 12 ? 1 << code_width : 4095;
+    }
+    bool full() const { return free_code == 4096; }
+    int length_13(int code) const { return code == 4095 && full() ? length_4095_13 : length[code]; }
 
-    // Counts the pixels of a code in the table, or next to enter it, that
-    // follows previous (-1 after a clear code); then enters previous's string
-    // and the code's first pixel, widening the codes when the table needs it.
-    void add(int code, int previous)
+    bool take_other(int code)
+    {
+        if (code == clear) {
+            reset();
+            return true;
+        }
+        if (code > free_code || !plain[code] || (code == free_code && previous == -1) ||
+            (code == 4095 && previous == 4095 && before == 4095))
+            return false;
+        count(code);
+        if (previous != -1) enter();
+        plain_below = previous == -1 || free_code >= 4095 ? 0 : free_code;
+        before = previous;
+        previous = code;
+        return true;
+    }
+    // Counts the pixels of a code in the table, or next to enter it.
+    void count(int code)
     {
         const long long kept = code < free_code ? length[code] : length[previous] + 1;
         if (full() && code == 4095) {
@@ -211,61 +244,77 @@ public:
             fewest += kept;
             most += kept;
         }
-        if (previous == -1) return;
+    }
+    // Enters the previous code's string and the new code's first pixel,
+    // widening the codes when the table needs it.
+    void enter()
+    {
         if (full()) {
             length_4095_13 = length_13(previous) + 1;
-        } else {
-            length[free_code] = length[previous] + 1;
-            if (++free_code == 1 << code_width && code_width < 12) ++code_width;
-            if (full()) length_4095_13 = length[4095];
+            return;
         }
+        length[free_code] = static_cast<std::uint16_t>(length[previous] + 1);
+        if (++free_code == milestone && code_width < 12) pass_milestone();
+        if (full()) length_4095_13 = length[4095];
     }
-
-    long long fewest = 0;  // pixels made, by the version that makes fewer
-    long long most = 0;    // and by the one that makes more
-
-private:
-    int code_size;
-    int code_width = 0;
-    int free_code = 0;
-    int length[4096] = {};
-    int length_4095_13 = 0;  // entry 4095 as 1.3 has rewritten it
-
-    bool full() const { return free_code == 4096; }
-    int length_13(int code) const { return code == 4095 && full() ? length_4095_13 : length[code]; }
 };
 
-// Walks the LZW codes as a decoder does, without making pixels, and refuses
-// what a correct decoder refuses or the toolkit's reader cannot survive: a
-// literal beyond the picture's colours or an undefined code (its table
-// entries then chain through garbage), and three 4095 codes in a row (once
-// full, 1.3 rewrites entry 4095 with each code, so it becomes its own
-// prefix). Also refused: data that ends, by the file ending or early, before
-// the picture is full, since the readers then leave pixels unwritten; and
-// data that makes more than max_pixels pixels, which the readers would paint
-// over the picture again and again.
-bool lzw_codes_are_safe(Gif_codes& codes, int code_size, int colors, long long pixels)
+// The eight bytes at b, the first the least significant.
+std::uint64_t eight_bytes(const unsigned char* b)
 {
-    const int clear = 1 << code_size;
-    Lzw_table table(code_size);
-    int previous = -1, before = -1;
-    for (int code = codes.next(table.width()); code != -1 && code != clear + 1;
-         code = codes.next(table.width())) {
-        if (code == clear) {
-            table.reset();
-            previous = before = -1;
-            continue;
+    std::uint64_t word;
+    std::memcpy(&word, b, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+// Walks the picture's data sub-blocks, from the first one's length, as the
+// readers take them: codes least significant bit first, each read only when
+// the byte holding the bit after it is there too, since the readers fetch
+// that byte with it. Refused besides what Lzw_walk refuses: data that starts
+// with an empty block (the readers take its end as data); data that ends, by
+// the file ending or early, before the picture is full, since the readers
+// then leave pixels unwritten; and data that makes more than max_pixels
+// pixels, which the readers would paint over the picture again and again.
+bool lzw_codes_are_safe(Byte_span data, int code_size, int colors, long long pixels)
+{
+    Lzw_walk walk(code_size, colors);
+    const auto whole = [&] { return walk.fewest >= pixels && walk.most <= Image::max_pixels; };
+    std::uint64_t buffer = 0;  // bits not yet taken, the next code's lowest
+    int bits = 0;
+    if (data.empty() || data[0] == 0) return false;
+    for (std::size_t at = 0;;) {
+        if (at == data.size()) return false;
+        const std::size_t length = data[at++];
+        if (length == 0) return whole();
+        if (data.size() - at < length) return false;
+        const unsigned char* next = data.data() + at;
+        const unsigned char* const block_end = next + length;
+        while (next != block_end) {
+            if (block_end - next >= 8) {
+                // Eight bytes at once, keeping the whole ones that fit: the
+                // bits above them are the next bytes, which the next load
+                // brings again to the same place.
+                buffer |= eight_bytes(next) << bits;
+                const int taken = (63 - bits) / 8;
+                next += taken;
+                bits += 8 * taken;
+            } else {
+                buffer |= static_cast<std::uint64_t>(*next++) << bits;
+                bits += 8;
+            }
+            while (bits > walk.width()) {
+                const int code = static_cast<int>(buffer & ((1u << walk.width()) - 1));
+                buffer >>= walk.width();
+                bits -= walk.width();
+                if (code == walk.end_code()) return whole();
+                if (!walk.take(code)) return false;
+            }
         }
-        if (code > table.next_free() || (code < clear && code >= colors) ||
-            (code == table.next_free() && previous == -1) ||
-            (code == 4095 && previous == 4095 && before == 4095))
-            return false;
-        table.add(code, previous);
-        if (table.most > Image::max_pixels) return false;
-        before = previous;
-        previous = code;
+        // Checked once a block, which adds at most a few million pixels.
+        if (walk.most > Image::max_pixels) return false;
+        at += length;
     }
-    return !codes.cut_short() && table.fewest >= pixels;
 }
 
 // ---- JPEG: libjpeg's reading of the header ----
@@ -505,8 +554,7 @@ bool gif_is_safe(Byte_span bytes)
     if (colors == 0 && (screen[10] & 7) + 1 > code_size) return false;
     colors = colors == 0 ? 1 << code_size : std::min(colors, 1 << code_size);
     if (transparency.last_set && transparency.color >= colors) return false;
-    Gif_codes codes(in);
-    return lzw_codes_are_safe(codes, code_size, colors, 1LL * w * h);
+    return lzw_codes_are_safe(in.rest(), code_size, colors, 1LL * w * h);
 }
 
 std::optional<Jpeg_cost> jpeg_cost(Byte_span bytes)

@@ -1,7 +1,7 @@
 // Toolkit_compat: the FLTK 1.4 answers, then the FLTK 1.3 ones, then what both share.
 #include "Toolkit_compat.h"
 
-#include "Pipe_feed.h"
+#include "Named_bytes.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_GIF_Image.H>
@@ -94,24 +94,24 @@ int pixel_height(const Fl_Image& img)
 
 namespace {
 
-// The reader takes only a file name; the pipe is gone once it has read.
+// The reader takes only a file name, which is gone once it has read.
 template <class Reader>
-Fl_Image* read_through_pipe(const unsigned char* data, std::size_t size)
+Fl_Image* read_by_name(const unsigned char* data, std::size_t size)
 {
-    const Pipe_feed feed({data, size});
-    return new Reader(feed.name().c_str());
+    const Named_bytes file({data, size});
+    return new Reader(file.name().c_str());
 }
 
 }  // namespace
 
 Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size)
 {
-    return read_through_pipe<Fl_JPEG_Image>(data, size);
+    return read_by_name<Fl_JPEG_Image>(data, size);
 }
 
 Fl_Image* gif_from_memory(const char*, const unsigned char* data, std::size_t size)
 {
-    return read_through_pipe<Fl_GIF_Image>(data, size);
+    return read_by_name<Fl_GIF_Image>(data, size);
 }
 
 #endif

@@ -23,7 +23,7 @@
 // - Decoding from memory. FLTK 1.4's JPEG and GIF readers take bytes and
 //   their length; FLTK 1.3's GIF reader takes only a file name, and its JPEG
 //   reader takes no length (it reads on past the end), so there both readers
-//   are given the bytes through a pipe (Pipe_feed).
+//   are given the bytes by name (Named_bytes).
 namespace Graph_lib::Toolkit {
 
 // The colour drawing would use now: the toolkit's current colour, or
@@ -44,7 +44,7 @@ constexpr bool fltk_1_4 = FL_API_VERSION >= 10400;
 // checked. The JPEG is left unnamed: a named one made from memory joins the
 // toolkit's shared images, which would keep it after its owner deleted it.
 // Throws what the reader throws (std::bad_alloc), and on FLTK 1.3 what
-// Pipe_feed throws.
+// Named_bytes throws.
 Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size);
 Fl_Image* gif_from_memory(const char* name, const unsigned char* data, std::size_t size);
 
