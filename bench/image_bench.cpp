@@ -132,10 +132,23 @@ void image_first_paint(benchmark::State& state, Encoding kind)
     win.hide();
 }
 
-BENCHMARK_CAPTURE(toolkit_first_paint, gif, Graph_lib::Suffix::gif)->Name("first_paint/gif/toolkit");
-BENCHMARK_CAPTURE(image_first_paint, gif, Graph_lib::Suffix::gif)->Name("first_paint/gif/Image");
-BENCHMARK_CAPTURE(toolkit_first_paint, jpeg, Graph_lib::Suffix::jpg)->Name("first_paint/jpeg/toolkit");
-BENCHMARK_CAPTURE(image_first_paint, jpeg, Graph_lib::Suffix::jpg)->Name("first_paint/jpeg/Image");
+double fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+BENCHMARK_CAPTURE(toolkit_first_paint, gif, Graph_lib::Suffix::gif)
+    ->Name("first_paint/gif/toolkit")
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(image_first_paint, gif, Graph_lib::Suffix::gif)
+    ->Name("first_paint/gif/Image")
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(toolkit_first_paint, jpeg, Graph_lib::Suffix::jpg)
+    ->Name("first_paint/jpeg/toolkit")
+    ->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(image_first_paint, jpeg, Graph_lib::Suffix::jpg)
+    ->Name("first_paint/jpeg/Image")
+    ->ComputeStatistics("min", fastest);
 
 // ---- The costliest pictures of the largest size ----
 
@@ -252,16 +265,17 @@ void costly_picture_made(benchmark::State& state, const std::string& which)
 
 // ---- Ratios: each Image figure over its toolkit figure ----
 
-// The console table, then for each pair X/Image and X/toolkit the ratio of
-// their fastest and of their median repetitions: on a busy machine the
-// fastest runs are the least disturbed.
+// The console table, then for each pair X/Image and X/toolkit the ratios of
+// their fastest and of their median repetitions (with repetitions only): on a
+// busy machine the fastest runs are the least disturbed.
 class Ratio_reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.run_name.str()].push_back(run.GetAdjustedRealTime());
+            if (run.run_type == Run::RT_Aggregate)
+                times[run.run_name.str()][run.aggregate_name] = run.GetAdjustedRealTime();
     }
     void Finalize() override
     {
@@ -272,21 +286,13 @@ public:
             const std::string pair = name.substr(0, name.size() - mine.size());
             const auto theirs = times.find(pair + "/toolkit");
             if (theirs == times.end()) continue;
-            std::printf("%s: Image / toolkit = %.3f fastest, %.3f median, of %zu runs each\n", pair.c_str(),
-                        fastest(mine_times) / fastest(theirs->second), median(mine_times) / median(theirs->second),
-                        mine_times.size());
+            std::printf("%s: Image / toolkit = %.3f fastest, %.3f median\n", pair.c_str(),
+                        mine_times["min"] / theirs->second["min"], mine_times["median"] / theirs->second["median"]);
         }
     }
 
 private:
-    std::map<std::string, std::vector<double>> times;  // each repetition's
-
-    static double fastest(const std::vector<double>& t) { return *std::min_element(t.begin(), t.end()); }
-    static double median(std::vector<double> t)
-    {
-        std::nth_element(t.begin(), t.begin() + t.size() / 2, t.end());
-        return t[t.size() / 2];
-    }
+    std::map<std::string, std::map<std::string, double>> times;  // by name, then statistic
 };
 
 }  // namespace
@@ -301,6 +307,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("largest/") + which).c_str(), costly_picture_made, which)
             ->UseManualTime()
             ->Iterations(1)
+            ->Repetitions(3)
             ->Unit(benchmark::kMillisecond);
     Ratio_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
