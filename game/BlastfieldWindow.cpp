@@ -2,7 +2,6 @@
 #include "BlastfieldWindow.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Window.H>
 
 #include <iostream>
 #include <limits>
@@ -27,8 +26,10 @@ Point board_pixels(int width, int height, int mines)
     return Point{width * cellSize, height * cellSize};
 }
 
+// What the game tells on standard output, in UTF-8.
 constexpr const char* losing_message =
     "Du tapte! Du suger!\n\n\n\nNesten like mye som jeg gj\xC3\xB8r p\xC3\xA5 grafikk...";
+constexpr const char* winning_message = "Du vant! Grattis med livet <3";
 
 // Whether xy lies on the toolkit button that fired. When the move onto
 // another tile and the release reach the toolkit together, as in a quick
@@ -39,40 +40,6 @@ bool on_firing_button(const void* button, Point xy)
     if (!button) return true;
     const auto& b = *static_cast<const Fl_Widget*>(button);
     return b.x() <= xy.x && xy.x < b.x() + b.w() && b.y() <= xy.y && xy.y < b.y() + b.h();
-}
-
-// ---- Keeping the keyboard off the tiles ----
-// A click leaves the keyboard focus on its tile. Space on a focused toolkit
-// button presses it in for a moment, lets it pop up (an opened tile too) and
-// fires its callback as if clicked; arrows and Tab move the focus box from
-// tile to tile. The toolkit sends keys to the focus before any window sees
-// them, so the game drops them where all events enter. Escape is let through:
-// it still closes the window.
-
-Fl_Event_Dispatch& earlier_dispatch()
-{
-    static Fl_Event_Dispatch earlier = nullptr;
-    return earlier;
-}
-
-bool focus_on_a_tile()
-{
-    Fl_Widget* focus = Fl::focus();
-    return focus && !focus->as_window() && dynamic_cast<BlastfieldWindow*>(focus->window());
-}
-
-int drop_keys_on_tiles(int event, Fl_Window* window)
-{
-    if (event == FL_KEYBOARD && Fl::event_key() != FL_Escape && focus_on_a_tile()) return 1;
-    const Fl_Event_Dispatch earlier = earlier_dispatch();
-    return earlier ? earlier(event, window) : Fl::handle_(event, window);
-}
-
-void keep_keyboard_off_tiles()
-{
-    if (Fl::event_dispatch() == drop_keys_on_tiles) return;
-    earlier_dispatch() = Fl::event_dispatch();
-    Fl::event_dispatch(drop_keys_on_tiles);
 }
 
 }  // namespace
@@ -93,7 +60,6 @@ BlastfieldWindow::BlastfieldWindow(Point xy, int width, int height, int mines,
     placeMines();
     resizable(nullptr);
     size_range(x_max(), y_max(), x_max(), y_max());
-    keep_keyboard_off_tiles();
 }
 
 BlastfieldWindow::~BlastfieldWindow() = default;
@@ -214,5 +180,5 @@ void BlastfieldWindow::flagTile(Point xy)
 void BlastfieldWindow::check_win()
 {
     if (flaggedTiles == mines && flaggedTiles + openedTiles == width * height)
-        std::cout << "Du vant! Grattis med livet <3" << std::endl;
+        std::cout << winning_message << std::endl;
 }

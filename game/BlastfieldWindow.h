@@ -18,10 +18,9 @@ constexpr int cellSize = 30;
 // any window is shown, when width or height is below 1, when the board's
 // pixels (one tile beyond it included) or its tile count would not fit an
 // int, or when there are more mines than tiles. Owns its tiles; not copyable.
-// The first one built installs a toolkit event dispatch for the process that
-// drops every key but Escape pressed while one of its tiles has the keyboard
-// focus (see Tile), and hands every other event on, to any dispatch
-// installed before it.
+// Each message is flushed as it is written, so a pipe or file has it even if
+// the program is killed next. The keyboard is kept off the tiles by the
+// game's start-up (keep_keyboard_off_tiles in Startup.h).
 class BlastfieldWindow : public Graph_lib::Window {
 public:
     BlastfieldWindow(Graph_lib::Point xy, int width, int height, int mines,
@@ -44,8 +43,9 @@ public:
     int countMines(Vector<Graph_lib::Point> points) const;
 
     // The click handler of every tile; the user data is the window. A click
-    // counts only where the pointer lies on the button that fired; a null
-    // button (a direct call) is not checked.
+    // counts only where the pointer lies on the button that fired: released
+    // over another tile, as in a quick flick, it does nothing. A null button
+    // (a direct call) is not checked.
     static void cb_click(void* button, void* window);
 
     // Opens the tile under xy and, depth first, the area around it. The

@@ -1,5 +1,5 @@
-// Startup: opening the display, the window's class and icon, and the label
-// font loaded once the first frame is on the screen.
+// Startup: opening the display, the window's class and icon, the label font
+// loaded once the first frame is on the screen, and the keyboard kept off the tiles.
 #include "Startup.h"
 
 #include "BlastfieldWindow.h"
@@ -168,7 +168,42 @@ void Late_label_font::cb_idle(void* self)
     fl_width("12345678X");
 }
 
+// ---- The keyboard, kept off the tiles ----
+// A click leaves the keyboard focus on its tile, as on any toolkit button, so
+// the dotted focus box marks the last tile clicked. Space on a focused toolkit
+// button presses it in for a moment, lets it pop up (an opened tile too) and
+// fires its callback as if clicked; arrows and Tab move the focus box from
+// tile to tile. The toolkit sends keys to the focus before any window sees
+// them, so the game drops them where all events enter. Escape is let through:
+// it still closes the window.
+
+Fl_Event_Dispatch& earlier_dispatch()
+{
+    static Fl_Event_Dispatch earlier = nullptr;
+    return earlier;
+}
+
+bool focus_on_a_tile()
+{
+    Fl_Widget* focus = Fl::focus();
+    return focus && !focus->as_window() && dynamic_cast<BlastfieldWindow*>(focus->window());
+}
+
+int drop_keys_on_tiles(int event, Fl_Window* window)
+{
+    if (event == FL_KEYBOARD && Fl::event_key() != FL_Escape && focus_on_a_tile()) return 1;
+    const Fl_Event_Dispatch earlier = earlier_dispatch();
+    return earlier ? earlier(event, window) : Fl::handle_(event, window);
+}
+
 }  // namespace
+
+void keep_keyboard_off_tiles()
+{
+    if (Fl::event_dispatch() == drop_keys_on_tiles) return;
+    earlier_dispatch() = Fl::event_dispatch();
+    Fl::event_dispatch(drop_keys_on_tiles);
+}
 
 int run_game(Start how)
 {
@@ -179,6 +214,7 @@ int run_game(Start how)
     else
         open_display();
     name_windows();
+    keep_keyboard_off_tiles();
     BlastfieldWindow win{Graph_lib::Point{200, 300}, 10, 10, 3, "Blastfield"};
     std::optional<Late_label_font> late_font;
     if (how == Start::quick) late_font.emplace(win);

@@ -1,4 +1,4 @@
-// Startup: running the game from main, quickly or the toolkit's default way.
+// Startup: running the game from main, quickly or the toolkit's default way, and its process-wide set-up.
 #pragma once
 
 // How run_game brings the board up. quick: the display is opened with the C
@@ -12,3 +12,11 @@ enum class Start { quick, plain };
 // the window closes; the event loop's result. Without an X display it writes
 // what is missing to standard error and exits with status 1.
 int run_game(Start how);
+
+// The game is played with the mouse only: for the rest of the process, every
+// key but Escape (which closes the window) is dropped while a tile of a game
+// window has the keyboard focus, space (the toolkit's key for pressing the
+// focused button) and the keys that move the focus included. Installed once,
+// as a toolkit event dispatch that hands every other event on to any
+// dispatch installed before it; run_game calls it before the board is made.
+void keep_keyboard_off_tiles();

@@ -13,12 +13,8 @@ enum class Cell { closed = 0, open = 1, flagged = 2 };
 // while flagged, pressed in once opened (blank, its neighbour count in the
 // count's colour, or a red "X" on a mine). The operations that change what
 // the tile shows require it to be attached to a window.
-// Tiles are played with the mouse only. A click leaves the keyboard focus on
-// its tile, as on any toolkit button, so the dotted focus box marks the last
-// tile clicked, as it always has; but on a game window the keyboard never
-// acts on a tile: while a tile has the focus, every key but Escape (which
-// closes the window) is dropped, space (the toolkit's key for pressing the
-// focused button) and the keys that move the focus included.
+// Tiles are played with the mouse only: the game's start-up keeps the
+// keyboard off them (keep_keyboard_off_tiles in Startup.h).
 class Tile : public Graph_lib::Button {
 public:
     Tile(Graph_lib::Point pos, int size, Graph_lib::Callback cb, bool isMine = false);

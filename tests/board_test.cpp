@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BlastfieldWindow.h"
+#include "centre.h"
 #include "printers.h"
 #include "x_input.h"
 
@@ -20,12 +21,6 @@ namespace {
 using Graph_lib::Point;
 
 static_assert(!std::is_copy_constructible_v<BlastfieldWindow>);
-
-// The centre of the tile in column c and row r.
-Point centre(int c, int r)
-{
-    return {c * cellSize + cellSize / 2, r * cellSize + cellSize / 2};
-}
 
 int mines_on(BlastfieldWindow& win, int width, int height)
 {

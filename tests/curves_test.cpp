@@ -4,7 +4,7 @@
 
 #include "Curves.h"
 #include "drawing_colors.h"
-#include "error_message.h"
+#include "error_of.h"
 #include "printers.h"
 #include "recording_driver.h"
 

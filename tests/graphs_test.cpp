@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Graphs.h"
-#include "error_message.h"
+#include "error_of.h"
 #include "printers.h"
 #include "recording_driver.h"
 
@@ -16,8 +16,6 @@
 namespace {
 
 using namespace Graph_lib;
-
-using Calls = std::vector<std::string>;
 
 constexpr int int_max = std::numeric_limits<int>::max();
 constexpr int int_min = std::numeric_limits<int>::min();

@@ -4,6 +4,7 @@
 
 #include "GUI.h"
 #include "Window.h"
+#include "exposed.h"
 #include "printers.h"
 #include "recording_driver.h"
 #include "x_input.h"
@@ -32,12 +33,7 @@ static_assert(!std::is_copy_constructible_v<Vector_ref<int>> &&
               !std::is_copy_assignable_v<Vector_ref<int>>);
 
 // A button whose record and control the test may read.
-struct Probe : Button {
-    using Button::Button;
-    using Button::control;
-    using Button::owner;
-    const std::string& text() const { return label; }
-};
+using Probe = Exposed<Button>;
 
 // What the callback was given, one entry per call.
 struct Firing {

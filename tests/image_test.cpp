@@ -8,6 +8,7 @@
 #include "counted_window.h"
 #include "printers.h"
 #include "recording_driver.h"
+#include "scratch_folder.h"
 
 #include <FL/Fl.H>
 
@@ -41,8 +42,6 @@ using Graph_lib::Color;
 using Graph_lib::Image;
 using Graph_lib::Point;
 namespace Suffix = Graph_lib::Suffix;
-
-using Calls = std::vector<std::string>;
 
 static_assert(!std::is_copy_constructible_v<Image>);
 static_assert(!std::is_copy_assignable_v<Image>);
@@ -124,18 +123,6 @@ TEST(Can_open, OnlyReadableFilesOpen)
 }
 
 // ---- Files that are not regular files, and files that change ----
-
-// A folder of its own for the special files, removed at the end.
-struct Scratch_folder {
-    std::string path;
-    Scratch_folder()
-    {
-        char name[] = "/tmp/image_test-XXXXXX";
-        path = mkdtemp(name) ? name : "";
-    }
-    ~Scratch_folder() { std::filesystem::remove_all(path); }
-    std::string operator/(const char* name) const { return path + '/' + name; }
-};
 
 // Reads what the child writes until it ends, for at most five seconds;
 // false when it did not end in time.
@@ -226,7 +213,7 @@ struct Fifo_writer {
 // toolkit's reader.
 TEST(Image, FilesThatAreNotRegularDoNotOpen)
 {
-    Scratch_folder folder;
+    const Scratch_folder folder("image_test");
     ASSERT_FALSE(folder.path.empty());
     const std::string fifo = folder / "fifo.gif";
     const std::string fifo_with_data = folder / "fifo_with_data.gif";
@@ -299,7 +286,7 @@ int opens_while_made(const std::string& file)
 // the fixtures are watched, since other tests open the fixtures meanwhile.)
 TEST(Image, ReadsTheFileOnce)
 {
-    Scratch_folder files;
+    const Scratch_folder files("image_test");
     for (const char* file : {"good.jpg", "good.gif", "gif_cut_in_data.gif", "jpeg_65_scans.jpg"}) {
         SCOPED_TRACE(file);
         const std::string copy = files / file;
@@ -328,7 +315,7 @@ TEST(Image, ShowsPicturesWithoutWritingAnyFile)
 // A process killed while it decodes leaves nothing in its temporary folder.
 TEST(Image, LeavesNothingBehindWhenKilledWhileDecoding)
 {
-    Scratch_folder tmp;
+    const Scratch_folder tmp("image_test");
     const pid_t child = fork();
     if (child == 0) {
         setenv("TMPDIR", tmp.path.c_str(), 1);
@@ -533,10 +520,12 @@ const Broken broken_files[] = {
     {"gif_256_colours_transparent_1.gif", 7, 4},
     {"gif_without_colour_table.gif", 7, 4},
     {"gif_without_colour_table_of_256.gif", 0, 0},
-    // LZW data: empty at the start, or with codes not yet defined (found by
-    // fuzzing: the reader overflowed its stack)
+    // LZW data: empty at the start, with codes not yet defined, or with a
+    // code size beyond the format's 2 to 8 (both found by fuzzing: the
+    // reader overflowed its stack, and overran its tables)
     {"gif_data_starts_empty.gif", 0, 0},
     {"gif_lzw_undefined_code.gif", 0, 0},
+    {"gif_code_size_56.gif", 0, 0},
     // Declared sizes
     {"gif_huge.gif", 0, 0},
     {"gif_zero_width.gif", 0, 0},

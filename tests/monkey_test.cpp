@@ -6,7 +6,9 @@
 // mines are laid again by this test's own engine, so a seed replays a run
 // exactly: set BLASTFIELD_MONKEY_SEED to the seed a failure printed.
 #include "BlastfieldWindow.h"
+#include "messages.h"
 #include "printers.h"
+#include "stdout_capture.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -27,36 +29,12 @@ using Graph_lib::Point;
 namespace {
 
 constexpr int total_clicks = 12000;
-constexpr const char* winning_message = "Du vant! Grattis med livet <3\n";
-constexpr const char* losing_message =
-    "Du tapte! Du suger!\n\n\n\nNesten like mye som jeg gj\xC3\xB8r p\xC3\xA5 grafikk...";
 
 unsigned monkey_seed()
 {
     const char* given = std::getenv("BLASTFIELD_MONKEY_SEED");
     return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20240611u;
 }
-
-// Collects what the game writes to standard output while it lives.
-class Stdout_capture {
-public:
-    Stdout_capture() : saved(std::cout.rdbuf(text.rdbuf())) {}
-    Stdout_capture(const Stdout_capture&) = delete;
-    Stdout_capture& operator=(const Stdout_capture&) = delete;
-    ~Stdout_capture() { std::cout.rdbuf(saved); }
-
-    // What was written since the last call.
-    std::string take()
-    {
-        std::string s = text.str();
-        text.str("");
-        return s;
-    }
-
-private:
-    std::stringstream text;
-    std::streambuf* saved;
-};
 
 // One game: the window, the mines as this test laid them, and the clicks.
 class Game {
@@ -104,13 +82,13 @@ public:
         return n;
     }
 
-    // Every mine flagged, no safe tile flagged, every safe tile open.
+    // Won, by the game's own rule stated tile by tile: every mine flagged
+    // and every other tile open.
     bool won() const
     {
-        int flagged = count_tiles([](const Tile& t) { return t.getState() == Cell::flagged; });
-        int opened = count_tiles(
-            [](const Tile& t) { return t.getState() == Cell::open && !t.get_isMine(); });
-        return flagged == mines && flagged + opened == tiles();
+        for (int k = 0; k < tiles(); ++k)
+            if (tile(k).getState() != (tile(k).get_isMine() ? Cell::flagged : Cell::open)) return false;
+        return true;
     }
 
     const int width;
@@ -205,8 +183,7 @@ void click_and_check(Game& game, std::mt19937& rng, Stdout_capture& out, Tally& 
 
     SCOPED_TRACE("click " + std::to_string(tally.clicks) + " with mouse " +
                  std::to_string(mouse) + " at " + testing::PrintToString(xy));
-    EXPECT_EQ(out.take(), std::string(opens_mine ? losing_message : "") +
-                              (wins ? winning_message : ""));
+    EXPECT_EQ(out.take(), (opens_mine ? losing : "") + (wins ? winning : ""));
     expect_board_consistent(game);
     ++tally.clicks;
     tally.wins += wins;

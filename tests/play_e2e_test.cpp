@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "BlastfieldWindow.h"
+#include "Startup.h"
+#include "centre.h"
 #include "game_process.h"
+#include "messages.h"
 #include "pixels.h"
 #include "printers.h"
+#include "stdout_capture.h"
 #include "x_input.h"
 
 #include <FL/Fl.H>
@@ -25,18 +29,9 @@ namespace {
 using Graph_lib::Point;
 using namespace std::chrono_literals;
 
-const std::string losing =
-    "Du tapte! Du suger!\n\n\n\nNesten like mye som jeg gj\xC3\xB8r p\xC3\xA5 grafikk...";
-const std::string winning = "Du vant! Grattis med livet <3\n";
-
 constexpr int left_button = 1;
 constexpr int middle_button = 2;
 constexpr int right_button = 3;
-
-Point centre(int c, int r)
-{
-    return {c * cellSize + cellSize / 2, r * cellSize + cellSize / 2};
-}
 
 // The shipped 10 x 10 board with 3 mines at random places, placed where the
 // other tests' windows do not go, so that no window covers the one clicked.
@@ -47,6 +42,7 @@ struct Play : ::testing::Test {
 
     void SetUp() override
     {
+        keep_keyboard_off_tiles();  // as the game's start-up does
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 10; ++c) (tile(c, r).get_isMine() ? mines : safe).push_back({c, r});
         ASSERT_EQ(mines.size(), 3u);
@@ -93,9 +89,9 @@ struct Play : ::testing::Test {
 TEST_F(Play, ClickingAMineLoses)
 {
     SCOPED_TRACE(layout());
-    testing::internal::CaptureStdout();
+    Stdout_capture out;
     click(mines[0], left_button);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), losing);
+    EXPECT_EQ(out.take(), losing);
     EXPECT_EQ(tile(mines[0]).getState(), Cell::open);
     EXPECT_EQ(label(mines[0]), "X");
     EXPECT_EQ(button(mines[0]).value(), 1);
@@ -107,11 +103,11 @@ TEST_F(Play, ClickingAMineLoses)
 TEST_F(Play, FlaggingTheMinesAndOpeningTheRestWins)
 {
     SCOPED_TRACE(layout());
-    testing::internal::CaptureStdout();
+    Stdout_capture out;
     for (Point m : mines) click(m, right_button);
     for (Point s : safe)
         if (tile(s).getState() == Cell::closed) click(s, left_button);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), winning);
+    EXPECT_EQ(out.take(), winning);
     for (Point m : mines) EXPECT_EQ(label(m), "@<");
     EXPECT_EQ(win.getFlaggedTiles(), 3);
     EXPECT_EQ(win.getOpenedTiles(), 97);
@@ -121,7 +117,7 @@ TEST_F(Play, RightClickTogglesAFlagAndMiddleClickDoesNothing)
 {
     SCOPED_TRACE(layout());
     const Point cell = safe[0];
-    testing::internal::CaptureStdout();
+    Stdout_capture out;
     click(cell, right_button);
     EXPECT_EQ(tile(cell).getState(), Cell::flagged);
     EXPECT_EQ(label(cell), "@<");
@@ -130,7 +126,7 @@ TEST_F(Play, RightClickTogglesAFlagAndMiddleClickDoesNothing)
     const std::string before = states();
     for (Point p : {mines[0], safe[0], safe[1]}) click(p, middle_button);
     EXPECT_EQ(states(), before);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(out.take(), "");
     EXPECT_EQ(win.getFlaggedTiles(), 0);
     EXPECT_EQ(win.getOpenedTiles(), 0);
 }
@@ -154,9 +150,9 @@ TEST_F(Play, AFlickFromOneTileOntoAnotherChangesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::internal::CaptureStdout();
+        Stdout_capture out;
         x_input::flick(win, centre(c.from.x, c.from.y), centre(c.to.x, c.to.y), c.button);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(out.take(), "");
         EXPECT_EQ(states(), std::string(100, '0'));
         EXPECT_EQ(values(), std::string(100, '0'));
     }
@@ -218,11 +214,11 @@ TEST_F(Play, KeysOnTheFocusedTileChangeNothing)
 
         for (const Key& k : keys) {
             SCOPED_TRACE(k.name);
-            testing::internal::CaptureStdout();
+            Stdout_capture out;
             x_input::press_key(win, k.key);
             // Within the moment a key press keeps a toolkit button pressed in.
             const std::string values_after_key = values();
-            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+            EXPECT_EQ(out.take(), "");
             EXPECT_EQ(values_after_key, before_values);
         }
         x_input::pump(200ms);

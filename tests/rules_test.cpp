@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "BlastfieldWindow.h"
+#include "centre.h"
+#include "messages.h"
 #include "printers.h"
+#include "stdout_capture.h"
 
 #include <FL/Fl_Button.H>
 
@@ -18,22 +21,12 @@ namespace {
 
 using Graph_lib::Point;
 
-const std::string losing =
-    "Du tapte! Du suger!\n\n\n\nNesten like mye som jeg gj\xC3\xB8r p\xC3\xA5 grafikk...";
-const std::string winning = "Du vant! Grattis med livet <3\n";
-
-// The centre of the tile in column c and row r.
-Point centre(int c, int r)
-{
-    return {c * cellSize + cellSize / 2, r * cellSize + cellSize / 2};
-}
-
 // What the rules wrote to standard output while act ran, byte for byte.
 std::string output_of(const std::function<void()>& act)
 {
-    testing::internal::CaptureStdout();
+    Stdout_capture out;
     act();
-    return testing::internal::GetCapturedStdout();
+    return out.take();
 }
 
 // Routes std::cout into a string for its lifetime and calls on_flush each

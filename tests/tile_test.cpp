@@ -4,6 +4,7 @@
 
 #include "Tile.h"
 #include "Window.h"
+#include "exposed.h"
 #include "printers.h"
 
 #include <FL/Fl_Button.H>
@@ -17,12 +18,12 @@ namespace {
 using Graph_lib::Color;
 using Graph_lib::Point;
 
-// A tile whose button and label record the test may read.
-struct Exposed_tile : Tile {
-    using Tile::Tile;
-    Fl_Button& button() { return *static_cast<Fl_Button*>(control); }
-    const std::string& text() const { return label; }
-};
+using Exposed_tile = Exposed<Tile>;
+
+Fl_Button& button(const Exposed_tile& t)
+{
+    return t.control_as<Fl_Button>();
+}
 
 // What a tile shows and is, read from the tile and its toolkit button.
 struct Look {
@@ -45,9 +46,9 @@ void PrintTo(const Look& l, std::ostream* os)
 
 Look look_of(Exposed_tile& t)
 {
-    const char* shown = t.button().label();
-    return {t.getState(), shown ? shown : "", static_cast<int>(t.button().labelcolor()),
-            t.button().value()};
+    const char* shown = button(t).label();
+    return {t.getState(), shown ? shown : "", static_cast<int>(button(t).labelcolor()),
+            button(t).value()};
 }
 
 // The toolkit's default label colour, which an untouched tile keeps.
@@ -73,7 +74,7 @@ TEST_F(Tiles, StartClosedRaisedAndBlank)
     EXPECT_EQ(look_of(mine), closed_look);
     EXPECT_FALSE(safe.get_isMine());
     EXPECT_TRUE(mine.get_isMine());
-    EXPECT_EQ(Point(safe.button().w(), safe.button().h()), Point(30, 30));
+    EXPECT_EQ(Point(button(safe).w(), button(safe).h()), Point(30, 30));
 }
 
 TEST_F(Tiles, TransitionsShowTheirStateOnTheButton)

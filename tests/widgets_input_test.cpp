@@ -4,7 +4,7 @@
 
 #include "GUI.h"
 #include "Window.h"
-#include "menu_path.h"
+#include "nested.h"
 #include "x_input.h"
 
 #include <FL/Fl.H>

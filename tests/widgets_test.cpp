@@ -4,7 +4,8 @@
 
 #include "GUI.h"
 #include "Window.h"
-#include "menu_path.h"
+#include "exposed.h"
+#include "nested.h"
 #include "printers.h"
 #include "recording_driver.h"
 
@@ -33,14 +34,6 @@ using Graph_lib::Out_box;
 using Graph_lib::Point;
 using Graph_lib::Widget;
 using Graph_lib::Window;
-
-// A widget whose control the test may inspect.
-template <class W>
-struct Exposed : W {
-    using W::W;
-    using W::control;
-    using W::owner;
-};
 
 // A button that counts its destructions, to see who deletes it.
 struct Counting_button : Exposed<Button> {
@@ -351,7 +344,7 @@ TEST_F(Widgets, ChoiceLeavesOutItemsNestedDeeperThanThePopupOpens)
 }
 
 // Each kind of widget, once its window has deleted its control.
-TEST(Window_gone_first, TheValueWidgetsAnswerAsEmptyAndLeaveTheToolkitAlone)
+TEST(Value_widgets_window_gone_first, AnswerAsEmptyAndLeaveTheToolkitAlone)
 {
     Exposed<In_box> in{Point{0, 0}, 50, 20, "in"};
     Exposed<Out_box> out{Point{0, 0}, 50, 20, "out"};

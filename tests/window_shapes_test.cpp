@@ -23,8 +23,6 @@ using Graph_lib::Rectangle;
 using Graph_lib::Shape;
 using Graph_lib::Window;
 
-using Calls = std::vector<std::string>;
-
 // A window whose toolkit painting, without the shapes, the test can call.
 struct Painted_window : Window {
     using Window::Window;

@@ -1,14 +1,9 @@
-// The colours the drawing tests paint with, and the type of a recorded drawing.
+// The colours the drawing tests paint with.
 #pragma once
 
 #include "Color.h"
 
-#include <string>
-#include <vector>
-
 namespace drawing_colors {
-
-using Calls = std::vector<std::string>;
 
 inline const Graph_lib::Color ink = Graph_lib::Color::red;    // index 88
 inline const Graph_lib::Color paint = Graph_lib::Color::blue;  // index 216

@@ -167,12 +167,12 @@ Recording_driver::~Recording_driver()
     delete driver;
 }
 
-const std::vector<std::string>& Recording_driver::calls() const
+const Calls& Recording_driver::calls() const
 {
     return driver->log;
 }
 
-std::vector<std::string> Recording_driver::calls_of(const std::vector<std::string>& kinds) const
+Calls Recording_driver::calls_of(const std::vector<std::string>& kinds) const
 {
     std::vector<std::string> kept;
     for (const std::string& call : driver->log) {

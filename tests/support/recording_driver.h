@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// A recorded drawing: one line per call, as below.
+using Calls = std::vector<std::string>;
+
 // Installs itself as the toolkit's current drawing surface for its lifetime
 // and records each drawing call as one line, for instance "color 88",
 // "line_style 0 0", "line 0 0 10 10", "rect 10 20 30 40", "arc 0 0 100 50 0 90",
@@ -23,9 +26,9 @@ public:
     Recording_driver& operator=(const Recording_driver&) = delete;
     ~Recording_driver();
 
-    const std::vector<std::string>& calls() const;
+    const Calls& calls() const;
     // Only the calls whose first word is one of `kinds` ("line", "color", ...).
-    std::vector<std::string> calls_of(const std::vector<std::string>& kinds) const;
+    Calls calls_of(const std::vector<std::string>& kinds) const;
     void clear();
 
 private:
