@@ -7,6 +7,7 @@
 #include "Toolkit_compat.h"
 #include "game_process.h"
 #include "pixels.h"
+#include "test_toolkit.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -207,7 +208,7 @@ struct Toolkit_difference : ::testing::TestWithParam<Difference> {};
 TEST_P(Toolkit_difference, GivesEachToolkitsOwnAnswer)
 {
     const Difference& d = GetParam();
-    EXPECT_EQ(d.measure(), Graph_lib::Toolkit::fltk_1_4 ? d.on_fltk_1_4 : d.on_fltk_1_3);
+    EXPECT_EQ(d.measure(), Test_toolkit::fltk_1_4 ? d.on_fltk_1_4 : d.on_fltk_1_3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Toolkit_difference, ::testing::ValuesIn(differences),
@@ -229,11 +230,11 @@ TEST_F(Every_label, ShowsInTheSameColourOnEitherToolkit)
 
 TEST_F(Every_label, IsDrawnAtTwiceItsSizeAtAScaleOfTwo)
 {
-    if (!Graph_lib::Toolkit::can_scale_screens)
+    if (!Test_toolkit::can_scale_screens)
         GTEST_SKIP() << "this toolkit (FLTK 1.3) draws every screen at a scale of 1";
     show_every_label();
     const Pixels at_one(board, Pixels::Unit::device);
-    Graph_lib::Toolkit::scale_screen(0, 2);
+    Test_toolkit::scale_screen(0, 2);
     Fl::check();
     const Pixels at_two(board, Pixels::Unit::device);
 
@@ -266,9 +267,9 @@ TEST_F(Every_label, IsDrawnAtTwiceItsSizeAtAScaleOfTwo)
 
 TEST(Scaled_shapes, AreDrawnAtTwiceTheirSize)
 {
-    if (!Graph_lib::Toolkit::can_scale_screens)
+    if (!Test_toolkit::can_scale_screens)
         GTEST_SKIP() << "this toolkit (FLTK 1.3) draws every screen at a scale of 1";
-    Graph_lib::Toolkit::scale_screen(0, 2);
+    Test_toolkit::scale_screen(0, 2);
     Graph_lib::Window win{Point{0, 0}, 100, 80, "scaled shapes"};
     win.color(FL_WHITE);
     Graph_lib::Rectangle box{Point{10, 10}, 30, 20};
@@ -294,7 +295,7 @@ TEST(Scaled_shapes, AreDrawnAtTwiceTheirSize)
 // How a user gets it: the toolkit reads FLTK_SCALING_FACTOR when it starts.
 TEST(Scaled_game, FltkScalingFactorTwoShowsTheGameAt600By600Pixels)
 {
-    if (!Graph_lib::Toolkit::can_scale_screens)
+    if (!Test_toolkit::can_scale_screens)
         GTEST_SKIP() << "this toolkit (FLTK 1.3) has no FLTK_SCALING_FACTOR";
     X_session x;
     ASSERT_TRUE(x.connected()) << "no X display";

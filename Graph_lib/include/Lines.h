@@ -1,5 +1,5 @@
 // Straight-edged shapes: Lines, the polylines, Polygon, Rectangle, Marked_polyline,
-// and the intersection helpers that keep polygons simple.
+// and the line and segment intersection helpers.
 #pragma once
 
 #include "Shape.h"
@@ -41,13 +41,16 @@ public:
 // A closed polyline that checks each point it adds. Through error(), add
 // refuses a point equal to the last one ("polygon point equal to previous
 // point"), one on the line of the previous edge ("two polygon points lie in a
-// straight line") and one whose edge crosses, touches or overlaps an earlier
-// edge but the previous one ("intersect in polygon"); a refused point leaves
-// the polygon unchanged. The tests are exact over the whole int range. The
-// second point and the closing edge are never tested, nor are points added
-// through an Open_polyline&. Drawing one with fewer than 3 points reports
-// "less than 3 points in a Polygon". Each add tests the new edge against all
-// earlier ones: n points cost O(n^2).
+// straight line") and one whose edge shares any point with an earlier edge
+// but the previous one ("intersect in polygon"): crossing, touching, or lying
+// on the same line and overlapping. A refused point leaves the polygon
+// unchanged. The test is add's own, in exact integer arithmetic over the
+// whole int range; it does not call line_segment_intersect, which computes in
+// double and reports segments on one line as not meeting, so add refuses
+// overlaps that the helper passes. The second point and the closing edge are
+// never tested, nor are points added through an Open_polyline&. Drawing one
+// with fewer than 3 points reports "less than 3 points in a Polygon". Each
+// add tests the new edge against all earlier ones: n points cost O(n^2).
 class Polygon : public Closed_polyline {
 public:
     Polygon() = default;
@@ -108,6 +111,7 @@ std::pair<double, double> line_intersect(Point p1, Point p2, Point p3, Point p4,
 // Whether the closed segments p1-p2 and p3-p4 meet (touching counts); if so,
 // stores the meeting point, truncated toward zero, in intersection. Segments
 // on parallel or coincident lines never meet here, even when they overlap.
+// Polygon::add does not use it (see Polygon).
 bool line_segment_intersect(Point p1, Point p2, Point p3, Point p4, Point& intersection);
 
 // Draws c so that a character about 8 pixels square sits centred on xy, in the

@@ -12,34 +12,9 @@ namespace Graph_lib::Toolkit {
 #if FL_API_VERSION >= 10400
 // ---- FLTK 1.4 ----
 
-namespace {
-
-// The toolkit makes its graphics driver when something first draws.
-bool has_drawing_state()
-{
-    return fl_graphics_driver != nullptr;
-}
-
-}  // namespace
-
 void keep_legacy_label_contrast()
 {
     fl_contrast_mode(FL_CONTRAST_LEGACY);
-}
-
-void scale_screen(int n, float factor)
-{
-    Fl::screen_scale(n, factor);
-}
-
-int pixel_width(const Fl_Image& img)
-{
-    return img.data_w();
-}
-
-int pixel_height(const Fl_Image& img)
-{
-    return img.data_h();
 }
 
 Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size)
@@ -58,41 +33,17 @@ Fl_Image* gif_from_memory(const char* name, const unsigned char* data, std::size
 namespace {
 
 // The display driver exists from the toolkit's static initialisation, with a
-// colour that nothing sets until something draws. Giving it the default once
-// defines what fl_color() answers. Without a window's graphics context the
-// toolkit only records the colour: no display is opened.
-bool has_drawing_state()
+// colour that nothing sets until something draws. Giving it the default
+// defines what fl_color() answers; without a window's graphics context the
+// toolkit only records the colour, and opens no display. Done before main
+// runs, so that a colour the program sets later wins.
+bool define_the_colour()
 {
-    static bool colour_defined = false;
-    if (!colour_defined && fl_graphics_driver) {
-        fl_color(FL_FOREGROUND_COLOR);
-        colour_defined = true;
-    }
-    return fl_graphics_driver != nullptr;
+    if (fl_graphics_driver) fl_color(FL_FOREGROUND_COLOR);
+    return true;
 }
 
-// Before main runs, so that a colour the program sets later wins.
-[[maybe_unused]] const bool drawing_state_at_start = has_drawing_state();
-
-}  // namespace
-
-// The only contrast rule this toolkit has.
-void keep_legacy_label_contrast() {}
-
-// Screens are not scaled.
-void scale_screen(int, float) {}
-
-int pixel_width(const Fl_Image& img)
-{
-    return img.w();
-}
-
-int pixel_height(const Fl_Image& img)
-{
-    return img.h();
-}
-
-namespace {
+[[maybe_unused]] const bool colour_defined = define_the_colour();
 
 // The reader takes only a file name, which is gone once it has read.
 template <class Reader>
@@ -103,6 +54,9 @@ Fl_Image* read_by_name(const unsigned char* data, std::size_t size)
 }
 
 }  // namespace
+
+// The only contrast rule this toolkit has.
+void keep_legacy_label_contrast() {}
 
 Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size)
 {
@@ -116,6 +70,17 @@ Fl_Image* gif_from_memory(const char*, const unsigned char* data, std::size_t si
 
 #endif
 // ---- Both ----
+
+namespace {
+
+// FLTK 1.4 makes its graphics driver when something first draws; FLTK 1.3
+// has it from the start.
+bool has_drawing_state()
+{
+    return fl_graphics_driver != nullptr;
+}
+
+}  // namespace
 
 Fl_Color current_color()
 {

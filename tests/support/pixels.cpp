@@ -1,7 +1,7 @@
 // Pixels: off-screen rendering of a window and RGB read-back.
 #include "pixels.h"
 
-#include "Toolkit_compat.h"
+#include "test_toolkit.h"
 
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Image_Surface.H>
@@ -23,8 +23,8 @@ Pixels::Pixels(Fl_Window& win, Unit unit)
     surface.draw(&win);
     std::unique_ptr<Fl_RGB_Image> image(surface.image());
     previous->set_current();
-    picture_width = Graph_lib::Toolkit::pixel_width(*image);
-    picture_height = Graph_lib::Toolkit::pixel_height(*image);
+    picture_width = Test_toolkit::pixel_width(*image);
+    picture_height = Test_toolkit::pixel_height(*image);
 
     // Rows may be padded: ld() is the row length in bytes, 0 when packed.
     const int depth = image->d();

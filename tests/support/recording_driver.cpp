@@ -1,7 +1,7 @@
 // Recording_driver: the recording graphics driver and its surface.
 #include "recording_driver.h"
 
-#include "Toolkit_compat.h"
+#include "test_toolkit.h"
 
 #include <FL/Fl_Bitmap.H>
 #include <FL/Fl_Pixmap.H>
@@ -23,7 +23,7 @@ std::string line_of(const char* kind, const Args&... args)
 
 }  // namespace
 
-class Recording_driver::Driver : public Graph_lib::Toolkit::Portable_driver {
+class Recording_driver::Driver : public Test_toolkit::Portable_driver {
 public:
     std::vector<std::string> log;
 
