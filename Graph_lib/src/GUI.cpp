@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <sstream>
 #include <utility>
 
 namespace Graph_lib {
@@ -104,13 +103,6 @@ int leading_number(const char* text)
         n = n * 10 + digit;
     }
     return n;
-}
-
-std::string decimal(int i)
-{
-    std::stringstream out;
-    out << i;
-    return out.str();
 }
 
 // The control seen as the class its widget created, by a downcast rather than
@@ -238,7 +230,7 @@ void Out_box::attach(Window& win)
 
 void Out_box::put(int i)
 {
-    show_text(control, decimal(i));
+    show_text(control, std::to_string(i));
 }
 
 void Out_box::put(const std::string& s)
@@ -259,7 +251,7 @@ void Multiline_out_box::attach(Window& win)
 
 void Multiline_out_box::put(int i)
 {
-    show_text(control, decimal(i));
+    show_text(control, std::to_string(i));
 }
 
 void Multiline_out_box::put(const std::string& s)

@@ -1,6 +1,8 @@
 // Graph shapes: the axis with its notches and label, and the sampled function graph.
 #include "Graphs.h"
 
+#include "Coordinates.h"
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -9,20 +11,12 @@ namespace Graph_lib {
 
 namespace {
 
-// v as a window coordinate, or error(message) when it does not fit in an int.
-// Coordinates are worked out in long long so that no int sum can overflow.
-int coordinate(long long v, const char* message)
-{
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        error(message);
-    return static_cast<int>(v);
-}
-
-// p shifted by (dx, dy), or "axis out of range" when that leaves int.
+// p shifted by (dx, dy), or "axis out of range" when that leaves int. Every
+// int sum fits a long long, so the sums themselves cannot overflow.
 Point axis_offset(Point p, long long dx, long long dy)
 {
     const char* const message = "axis out of range";
-    return Point(coordinate(p.x + dx, message), coordinate(p.y + dy, message));
+    return Point(checked(p.x + dx, message), checked(p.y + dy, message));
 }
 
 }  // namespace
@@ -84,14 +78,14 @@ namespace {
 
 // base + sign * int(scaled), truncated toward zero, or error(message) when
 // scaled is not finite or the result does not fit in an int.
-int shifted(int base, double scaled, int sign, const char* message)
+int scaled_coordinate(int base, double scaled, int sign, const char* message)
 {
     const double whole = std::trunc(scaled);
     // Checked as a double first: converting a value beyond int is undefined.
     // NaN fails both comparisons.
     if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
         error(message);
-    return coordinate(base + sign * static_cast<long long>(whole), message);
+    return checked(base + sign * static_cast<long long>(whole), message);
 }
 
 }  // namespace
@@ -106,8 +100,8 @@ Function::Function(double (*f)(double), double r1, double r2, Point origin, int 
     for (int i = 0; i < count; ++i) {
         const double v = f(r);
         // Two statements: the argument is checked first, whatever the compiler.
-        const int px = shifted(origin.x, r * xscale, 1, "function argument out of range");
-        add(Point(px, shifted(origin.y, v * yscale, -1, "function value out of range")));
+        const int px = scaled_coordinate(origin.x, r * xscale, 1, "function argument out of range");
+        add(Point(px, scaled_coordinate(origin.y, v * yscale, -1, "function value out of range")));
         r += step;
     }
 }

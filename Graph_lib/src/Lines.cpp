@@ -10,14 +10,6 @@
 
 namespace Graph_lib {
 
-namespace {
-
-bool visible(Color c)
-{
-    return c.visibility() != 0;
-}
-
-}  // namespace
 
 // ---- Lines ----
 
@@ -29,7 +21,7 @@ void Lines::add(Point p1, Point p2)
 
 void Lines::draw_lines() const
 {
-    if (!visible(color())) return;
+    if (!color().visibility()) return;
     for (int i = 1; i < number_of_points(); i += 2)
         fl_line(point(i - 1).x, point(i - 1).y, point(i).x, point(i).y);
 }
@@ -38,7 +30,7 @@ void Lines::draw_lines() const
 
 void Open_polyline::draw_lines() const
 {
-    if (visible(fill_color())) {
+    if (fill_color().visibility()) {
         fl_color(fill_color().as_int());
         fl_begin_complex_polygon();
         for (int i = 0; i < number_of_points(); ++i)
@@ -46,7 +38,7 @@ void Open_polyline::draw_lines() const
         fl_end_complex_polygon();
         fl_color(color().as_int());
     }
-    if (visible(color())) Shape::draw_lines();
+    if (color().visibility()) Shape::draw_lines();
 }
 
 void Closed_polyline::draw_lines() const
@@ -54,7 +46,7 @@ void Closed_polyline::draw_lines() const
     Open_polyline::draw_lines();
     // Without points there is no last point to close from.
     int n = number_of_points();
-    if (visible(color()) && n > 0)
+    if (color().visibility() && n > 0)
         fl_line(point(n - 1).x, point(n - 1).y, point(0).x, point(0).y);
 }
 
@@ -155,9 +147,7 @@ namespace {
 // b - a as a size, or "rectangle size out of range" when it does not fit an int.
 int extent(int a, int b)
 {
-    const long long size = static_cast<long long>(b) - a;
-    if (saturated(size) != size) error("rectangle size out of range");
-    return static_cast<int>(size);
+    return checked(static_cast<long long>(b) - a, "rectangle size out of range");
 }
 
 }  // namespace
@@ -170,12 +160,12 @@ Rectangle::Rectangle(Point a, Point b) : box_height(extent(a.y, b.y)), box_width
 void Rectangle::draw_lines() const
 {
     Point xy = point(0);
-    if (visible(fill_color())) {
+    if (fill_color().visibility()) {
         fl_color(fill_color().as_int());
         fl_rectf(xy.x, xy.y, box_width, box_height);
         fl_color(color().as_int());
     }
-    if (visible(color())) {
+    if (color().visibility()) {
         fl_color(color().as_int());
         fl_rect(xy.x, xy.y, box_width, box_height);
     }
