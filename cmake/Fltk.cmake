@@ -101,12 +101,7 @@ else()
   blastfield_fltk_header_version(GRAPH_LIB_FLTK_VERSION ${FLTK_INCLUDE_DIRS} ${FLTK_INCLUDE_DIR})
   blastfield_require_fltk_series("${GRAPH_LIB_FLTK_VERSION}" 1.3 "${GRAPH_LIB_FLTK_VERSION_HEADER}")
   set(GRAPH_LIB_FLTK_DIR "")
-  if(NOT TARGET fltk::fltk)
-    add_library(fltk::fltk INTERFACE IMPORTED)
-    set_target_properties(fltk::fltk PROPERTIES
-      INTERFACE_INCLUDE_DIRECTORIES "${FLTK_INCLUDE_DIR}"
-      INTERFACE_LINK_LIBRARIES "${FLTK_LIBRARIES}")
-  endif()
+  include(${CMAKE_CURRENT_LIST_DIR}/FltkTarget.cmake)
   set(GRAPH_LIB_FLTK_TARGETS fltk::fltk)
 endif()
 message(STATUS "Using FLTK ${GRAPH_LIB_FLTK_VERSION} (${GRAPH_LIB_FLTK_VERSION_HEADER})")

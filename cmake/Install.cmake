@@ -48,20 +48,6 @@ install(FILES ${GRAPH_LIB_HEADERS} ${PROJECT_SOURCE_DIR}/support/support.h
   ${PROJECT_BINARY_DIR}/Graph_lib/include/Version.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Graph_lib COMPONENT dev)
 
-# The toolkit's version, read from its header: the CMake module of FLTK 1.3
-# does not report it. The package records it with the prefix.
-# The system's FLTK has its headers where the compiler looks anyway.
-get_target_property(fltk_include_dirs fltk::fltk INTERFACE_INCLUDE_DIRECTORIES)
-foreach(dir IN LISTS fltk_include_dirs CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
-  if(EXISTS ${dir}/FL/Enumerations.H)
-    file(STRINGS ${dir}/FL/Enumerations.H fltk_version_lines
-      REGEX "^#define FL_(MAJOR|MINOR|PATCH)_VERSION[ \t]+[0-9]+")
-    string(REGEX REPLACE "[^;]*_VERSION[ \t]+([0-9]+)[^;]*" "\\1" fltk_version_parts "${fltk_version_lines}")
-    list(JOIN fltk_version_parts "." GRAPH_LIB_FLTK_VERSION)
-    break()
-  endif()
-endforeach()
-
 install(EXPORT Graph_libTargets NAMESPACE Graph_lib::
   DESTINATION ${GRAPH_LIB_PACKAGE_DIR} COMPONENT dev)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/Graph_libConfig.cmake.in
@@ -71,7 +57,7 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/Graph_libConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/Graph_libConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/Graph_libConfig.cmake
-  ${PROJECT_BINARY_DIR}/Graph_libConfigVersion.cmake
+  ${PROJECT_BINARY_DIR}/Graph_libConfigVersion.cmake ${CMAKE_CURRENT_LIST_DIR}/FltkTarget.cmake
   DESTINATION ${GRAPH_LIB_PACKAGE_DIR} COMPONENT dev)
 include(${CMAKE_CURRENT_LIST_DIR}/PkgConfig.cmake)
 

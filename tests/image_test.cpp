@@ -574,7 +574,7 @@ const Broken broken_files[] = {
 
 // Each shows what the toolkit could decode, or nothing, without a caption and
 // without hanging, throwing or overrunning (the suite also runs under the
-// sanitizers, and the image_valgrind test paints them under valgrind).
+// sanitizers, and image_corpus_valgrind paints them under valgrind).
 TEST(Image, BrokenFilesShowWhatDecodedOrNothing)
 {
     for (const Broken& k : broken_files) {
