@@ -1,5 +1,6 @@
-# Shared set-up for the scripts: the packages each needs, installing what is
-# missing, configuring and building, and a virtual X server. Sourced, not run.
+# Shared set-up for the scripts: reading their options, the packages each
+# needs, installing what is missing, configuring and building, and a virtual
+# X server. Sourced, not run.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -7,6 +8,39 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 die() {
     echo "error: $*" >&2
     exit 1
+}
+
+# Every script takes long options, --name value or --flag, read by a
+# while/case loop of its own; --help prints its usage and anything else it
+# does not know is a usage error. The usage is the script's header comment
+# from its "Usage:" line on, so it is written once.
+
+# Prints the running script's usage.
+usage() {
+    sed -n '/^# Usage:/,/^[^#]/{/^#/!q;s/^# \{0,1\}//p}' "$0"
+}
+
+# Fails with the message $1 followed by the usage.
+usage_error() {
+    die "$1"$'\n'"$(usage)"
+}
+
+# For an option loop, called with its arguments ("$@"): fails unless the
+# option $1 is followed by a value, and one that is not itself an option.
+need_value() {
+    [ $# -ge 2 ] && [[ $2 != --* ]] || usage_error "$1 needs a value"
+}
+
+# As need_value, for a value that is a whole number.
+need_number() {
+    need_value "$@"
+    [[ $2 =~ ^[0-9]+$ ]] || usage_error "$1 takes a whole number, not '$2'"
+}
+
+# As need_value, for the toolkit version select_fltk takes.
+need_fltk() {
+    need_value "$@"
+    [[ $2 == 1.3 || $2 == 1.4 ]] || usage_error "$1 takes 1.3 or 1.4, not '$2'"
 }
 
 BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libjpeg-dev)
