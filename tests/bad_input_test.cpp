@@ -6,8 +6,9 @@
 #include "GUI.h"
 #include "Image.h"
 #include "Window.h"
-#include "game_process.h"
+#include "child_process.h"
 #include "recording_driver.h"
+#include "x_session.h"
 
 #include <FL/Fl_Input.H>
 
@@ -46,7 +47,7 @@ TEST(Bad_arguments, TheGameIgnoresArgumentsOfAnyBytes)
         SCOPED_TRACE(k.name);
         std::vector<std::string> argv{BLASTFIELD_GAME};
         argv.insert(argv.end(), k.args.begin(), k.args.end());
-        Game_process game(argv);
+        Child_process game(argv);
         unsigned long w = x.wait_for_window(game.pid(), 20s);
         ASSERT_NE(w, 0u) << "no window\n" << game.error_output();
         x.close(w);
