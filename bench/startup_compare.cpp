@@ -16,15 +16,13 @@
 // DISPLAY, on an X server where no other client maps windows meanwhile.
 //
 // Sections: measuring one run; the start-up phases; tables; main.
+#include "child_process.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,8 +38,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -116,29 +112,12 @@ std::vector<Call> read_calls(const std::string& log)
 // The environment for a run: ours, plus the phases library and its log.
 std::vector<std::string> run_environment(const std::string& preload, const std::string& log)
 {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<std::string> env = current_environment();
     if (!preload.empty()) {
         env.push_back("LD_PRELOAD=" + preload);
         env.push_back("STARTUP_PHASES_LOG=" + log);
     }
     return env;
-}
-
-pid_t spawn(const std::string& path, const std::vector<std::string>& env)
-{
-    std::vector<char*> envp;
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (failed) throw std::runtime_error("cannot start " + path);
-    return pid;
 }
 
 // Windows come and go between our requests (the damage of a destroyed
@@ -169,6 +148,7 @@ private:
     // Handles the events that arrive before deadline; false at the deadline.
     bool next_event(Clock::time_point deadline);
     void handle(const XEvent& e);
+    Sample watch(pid_t pid, Clock::time_point start);
     void wait_for_map(Clock::time_point start);
     void wait_until_quiet(Clock::time_point start);
     double first_click_ms();
@@ -252,36 +232,42 @@ double Watcher::first_click_ms()
     return repaints ? ms_since(clicked, last_drawn) : -1;
 }
 
+// From the program's spawn at start to its first click shown, all but the calls.
+Sample Watcher::watch(pid_t pid, Clock::time_point start)
+{
+    Sample s{};
+    s.spawned_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    wait_for_map(start);
+    wait_until_quiet(start);
+    s.mapped_ms = ms_since(start, mapped_at);
+    s.frame_ms = ms_since(start, last_drawn);
+    s.resident_kb = resident_kb(pid);
+    const long ticks = cpu_ticks(pid);
+    repaints = 0;
+    const Clock::time_point idle_end = Clock::now() + idle_period;
+    while (next_event(idle_end)) {
+    }
+    s.idle_ticks = cpu_ticks(pid) - ticks;
+    s.idle_repaints = repaints;
+    s.click_ms = first_click_ms();
+    return s;
+}
+
 Sample Watcher::run(const Program& p, const std::string& preload)
 {
     const std::string log = "/tmp/startup_phases." + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
     const std::vector<std::string> env = run_environment(preload, log);
     const Clock::time_point start = Clock::now();
-    const pid_t pid = spawn(p.path, env);
-    Sample s{};
-    s.spawned_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
-    try {
-        wait_for_map(start);
-        wait_until_quiet(start);
-        s.mapped_ms = ms_since(start, mapped_at);
-        s.frame_ms = ms_since(start, last_drawn);
-        s.resident_kb = resident_kb(pid);
-        const long ticks = cpu_ticks(pid);
-        repaints = 0;
-        const Clock::time_point idle_end = Clock::now() + idle_period;
-        while (next_event(idle_end)) {
+    Sample s;
+    {
+        Child_process program({p.path}, env);
+        try {
+            s = watch(program.pid(), start);
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(p.label + ": " + e.what() + "; its errors: " + program.error_output());
         }
-        s.idle_ticks = cpu_ticks(pid) - ticks;
-        s.idle_repaints = repaints;
-        s.click_ms = first_click_ms();
-    } catch (...) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        throw;
-    }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    }  // killed here: its window goes
     XSync(display, False);
     while (XPending(display) > 0) next_event(Clock::now());
     s.calls = read_calls(log);
