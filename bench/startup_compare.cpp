@@ -7,24 +7,23 @@
 // memory once idle; the CPU ticks and repaints it spends idle after that; and
 // how long its first click takes to show, a right click on the top-left tile
 // (the game's flag) until the window falls quiet again. Prints medians, and
-// ratios to the floor, as a Markdown table. With --phases
-// it runs as many rounds again with the startup_phases library preloaded and
-// prints where each program's start-up time goes.
+// ratios to the floor, as a Markdown table. With --phases it runs as many
+// rounds again with the startup_phases library preloaded and prints the time
+// each program spends in each call the library traces, as measured, counting
+// the calls begun before the first full frame.
 //
 // Usage: startup_compare [--rounds N] [--phases LIBRARY] GAME FLOOR XLIB [PLAIN_GAME]
 // PLAIN_GAME, if given, is the game started the toolkit's default way. Needs
 // DISPLAY, on an X server where no other client maps windows meanwhile.
 //
-// Sections: measuring one run; the start-up phases; tables; main.
+// Sections: measuring one run; tables; main.
+#include "child_process.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,16 +31,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -58,25 +53,30 @@ struct Program {
     std::string path;
 };
 
-// One logged call of a preloaded program: name, begin and end in ns.
+// One call the phases library logged: its name, and when it began and ended
+// in ns of CLOCK_MONOTONIC, the clock that steady_clock reads.
 struct Call {
     std::string name;
     long long begin, end;
 };
 
 struct Sample {
-    long long spawned_ns;  // CLOCK_MONOTONIC, as the preloaded library logs
     double mapped_ms, frame_ms;
     long resident_kb;
     long idle_ticks;
     int idle_repaints;
     double click_ms;  // -1 when the click drew nothing
-    std::vector<Call> calls;  // only when the phases library was preloaded
+    std::vector<Call> calls;  // begun before the first full frame; only with the phases library
 };
 
 double ms_since(Clock::time_point start, Clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(t - start).count();
+}
+
+long long ns_of(Clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
 
 // ---- Measuring one run ----
@@ -105,40 +105,14 @@ long cpu_ticks(pid_t pid)
     return utime + stime;
 }
 
-std::vector<Call> read_calls(const std::string& log)
+// The calls in the log that began before `before`, in ns.
+std::vector<Call> calls_begun_before(const std::string& log, long long before)
 {
     std::vector<Call> calls;
     std::ifstream in{log};
-    for (Call c; in >> c.name >> c.begin >> c.end;) calls.push_back(c);
+    for (Call c; in >> c.name >> c.begin >> c.end;)
+        if (c.begin < before) calls.push_back(c);
     return calls;
-}
-
-// The environment for a run: ours, plus the phases library and its log.
-std::vector<std::string> run_environment(const std::string& preload, const std::string& log)
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    if (!preload.empty()) {
-        env.push_back("LD_PRELOAD=" + preload);
-        env.push_back("STARTUP_PHASES_LOG=" + log);
-    }
-    return env;
-}
-
-pid_t spawn(const std::string& path, const std::vector<std::string>& env)
-{
-    std::vector<char*> envp;
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (failed) throw std::runtime_error("cannot start " + path);
-    return pid;
 }
 
 // Windows come and go between our requests (the damage of a destroyed
@@ -157,6 +131,7 @@ public:
     Watcher& operator=(const Watcher&) = delete;
     ~Watcher() { XCloseDisplay(display); }
 
+    // One run of p, with the phases library at path `preload` preloaded unless that is empty.
     Sample run(const Program& p, const std::string& preload);
 
 private:
@@ -169,6 +144,7 @@ private:
     // Handles the events that arrive before deadline; false at the deadline.
     bool next_event(Clock::time_point deadline);
     void handle(const XEvent& e);
+    Sample watch(pid_t pid, Clock::time_point start);
     void wait_for_map(Clock::time_point start);
     void wait_until_quiet(Clock::time_point start);
     double first_click_ms();
@@ -252,105 +228,50 @@ double Watcher::first_click_ms()
     return repaints ? ms_since(clicked, last_drawn) : -1;
 }
 
+// From the program's spawn at start to its first click shown, all but the calls.
+Sample Watcher::watch(pid_t pid, Clock::time_point start)
+{
+    Sample s{};
+    wait_for_map(start);
+    wait_until_quiet(start);
+    s.mapped_ms = ms_since(start, mapped_at);
+    s.frame_ms = ms_since(start, last_drawn);
+    s.resident_kb = resident_kb(pid);
+    const long ticks = cpu_ticks(pid);
+    repaints = 0;
+    const Clock::time_point idle_end = Clock::now() + idle_period;
+    while (next_event(idle_end)) {
+    }
+    s.idle_ticks = cpu_ticks(pid) - ticks;
+    s.idle_repaints = repaints;
+    s.click_ms = first_click_ms();
+    return s;
+}
+
+// The phases library logs to a file it is told of, and takes the moment of
+// the spawn from its environment, so that it can time the start before main.
 Sample Watcher::run(const Program& p, const std::string& preload)
 {
     const std::string log = "/tmp/startup_phases." + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
-    const std::vector<std::string> env = run_environment(preload, log);
+    std::vector<std::string> env = current_environment();
+    if (!preload.empty()) env.insert(env.end(), {"LD_PRELOAD=" + preload, "STARTUP_PHASES_LOG=" + log});
     const Clock::time_point start = Clock::now();
-    const pid_t pid = spawn(p.path, env);
-    Sample s{};
-    s.spawned_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
-    try {
-        wait_for_map(start);
-        wait_until_quiet(start);
-        s.mapped_ms = ms_since(start, mapped_at);
-        s.frame_ms = ms_since(start, last_drawn);
-        s.resident_kb = resident_kb(pid);
-        const long ticks = cpu_ticks(pid);
-        repaints = 0;
-        const Clock::time_point idle_end = Clock::now() + idle_period;
-        while (next_event(idle_end)) {
+    if (!preload.empty()) env.push_back("STARTUP_PHASES_SPAWNED=" + std::to_string(ns_of(start)));
+    Sample s;
+    {
+        Child_process program({p.path}, env);
+        try {
+            s = watch(program.pid(), start);
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(p.label + ": " + e.what() + "; its errors: " + program.error_output());
         }
-        s.idle_ticks = cpu_ticks(pid) - ticks;
-        s.idle_repaints = repaints;
-        s.click_ms = first_click_ms();
-    } catch (...) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        throw;
-    }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    }  // killed here: its window goes
     XSync(display, False);
     while (XPending(display) > 0) next_event(Clock::now());
-    s.calls = read_calls(log);
+    s.calls = calls_begun_before(log, ns_of(start) + static_cast<long long>(s.frame_ms * 1e6));
     std::remove(log.c_str());
     return s;
-}
-
-// ---- The start-up phases ----
-
-struct Phase {
-    const char* name;
-    std::function<double(const Sample&)> ms;
-};
-
-double call_ms(const Call& c)
-{
-    return (c.end - c.begin) / 1e6;
-}
-
-// Total time in the calls named name, in ms.
-double time_in(const Sample& s, const std::string& name)
-{
-    double total = 0;
-    for (const Call& c : s.calls)
-        if (c.name == name) total += call_ms(c);
-    return total;
-}
-
-// When the first call named one of names began, in ms after the spawn; -1 if none.
-double first_begin(const Sample& s, std::initializer_list<const char*> names)
-{
-    for (const Call& c : s.calls)
-        for (const char* n : names)
-            if (c.name == n) return (c.begin - s.spawned_ns) / 1e6;
-    return -1;
-}
-
-// From the first font match to the first font opened, if both came before the
-// first frame was complete (the game opens its font after it).
-double font_before_frame_ms(const Sample& s)
-{
-    const double match = first_begin(s, {"XftFontMatch"});
-    for (const Call& c : s.calls) {
-        const double opened = (c.end - s.spawned_ns) / 1e6;
-        if (c.name == "XftFontOpenPattern" && match >= 0 && opened <= s.frame_ms) return opened - match;
-    }
-    return 0;
-}
-
-double map_call_ms(const Sample& s)
-{
-    return first_begin(s, {"XMapWindow", "XMapRaised"});
-}
-
-const std::vector<Phase>& phases()
-{
-    static const std::vector<Phase> list{
-        {"exec, loading shared libraries, constructors", [](const Sample& s) { return first_begin(s, {"main"}); }},
-        {"input method: `XOpenIM`", [](const Sample& s) { return time_in(s, "XOpenIM"); }},
-        {"`XCreateFontSet` for the input method", [](const Sample& s) { return time_in(s, "XCreateFontSet"); }},
-        {"display connection, atoms, extensions, window creation",
-         [](const Sample& s) {
-             return map_call_ms(s) - first_begin(s, {"main"}) - time_in(s, "XOpenIM") - time_in(s, "XCreateFontSet");
-         }},
-        {"map → first frame: opening the first font (fontconfig)", font_before_frame_ms},
-        {"map → first frame: the rest (drawing 100 buttons)",
-         [](const Sample& s) { return s.frame_ms - map_call_ms(s) - font_before_frame_ms(s); }},
-    };
-    return list;
 }
 
 // ---- Tables ----
@@ -421,16 +342,39 @@ void print_summary(const std::vector<Program>& programs, const Results& results,
               << std::chrono::duration<double>(idle_period).count() << " s after the first frame.\n";
 }
 
-void print_phases(const std::vector<Program>& programs, const Results& results)
+// The names the calls were logged under, each once, in the order they first appear.
+std::vector<std::string> call_names(const Results& results)
 {
-    std::cout << "\nWhere the start-up time goes (ms, medians; the phases library preloaded):\n\n| phase |";
+    std::vector<std::string> names;
+    for (const std::vector<Sample>& samples : results)
+        for (const Sample& s : samples)
+            for (const Call& c : s.calls)
+                if (std::find(names.begin(), names.end(), c.name) == names.end()) names.push_back(c.name);
+    return names;
+}
+
+// The time in the calls named name, in ms, each call whole: no call's time is
+// taken out of another's, so calls that nest count twice.
+double time_in(const Sample& s, const std::string& name)
+{
+    long long total = 0;
+    for (const Call& c : s.calls)
+        if (c.name == name) total += c.end - c.begin;
+    return total / 1e6;
+}
+
+void print_calls(const std::vector<Program>& programs, const Results& results)
+{
+    std::cout << "\nTime in each traced call begun before the first full frame (ms, medians;"
+              << " the phases library preloaded):\n\n| call |";
     for (const Program& p : programs) std::cout << ' ' << p.label << " |";
     std::cout << "\n|---|";
     for (std::size_t i = 0; i < programs.size(); ++i) std::cout << "---:|";
     std::cout << '\n' << std::fixed << std::setprecision(1);
-    for (const Phase& phase : phases()) {
-        std::cout << "| " << phase.name << " |";
-        for (const std::vector<Sample>& r : results) std::cout << ' ' << std::max(0.0, median_of(r, phase.ms)) << " |";
+    for (const std::string& name : call_names(results)) {
+        std::cout << "| `" << name << "` |";
+        for (const std::vector<Sample>& r : results)
+            std::cout << ' ' << median_of(r, [&](const Sample& s) { return time_in(s, name); }) << " |";
         std::cout << '\n';
     }
 }
@@ -477,7 +421,7 @@ int main(int argc, char** argv)
     if (paths.size() == 4) programs.push_back({"blastfield, toolkit's default start", paths[3]});
     try {
         print_summary(programs, measure(programs, rounds, ""), rounds);
-        if (!phases_library.empty()) print_phases(programs, measure(programs, rounds, phases_library));
+        if (!phases_library.empty()) print_calls(programs, measure(programs, rounds, phases_library));
     } catch (const std::exception& e) {
         std::cerr << "startup_compare: " << e.what() << '\n';
         return 1;

@@ -1,9 +1,9 @@
 // startup_phases: a library that startup_compare --phases preloads into the
-// programs it starts. It logs when a program enters main and how long its
-// calls into the slow steps of start-up take: the display connection, the
-// input method and its font set, the window's map and the opening of the
-// first Xft font. Each line of the file named by STARTUP_PHASES_LOG is
-// "name begin end", in nanoseconds of CLOCK_MONOTONIC.
+// programs it starts. It logs the time before main, from the spawn that
+// STARTUP_PHASES_SPAWNED gives, as "before_main", and each call into the slow
+// steps of start-up: the display connection, the input method and its font
+// set, and matching and opening Xft fonts. Each line of the file named by
+// STARTUP_PHASES_LOG is "name begin end", in nanoseconds of CLOCK_MONOTONIC.
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
@@ -46,10 +46,12 @@ auto timed(const char* name, F& real, A... args)
 using Main = int (*)(int, char**, char**);
 Main program_main = nullptr;
 
+// Logs before_main, from the spawn to here: exec, loading the shared
+// libraries and running the constructors.
 int logged_main(int argc, char** argv, char** env)
 {
-    const long long t = now_ns();
-    log_call("main", t, t);
+    if (const char* spawned = std::getenv("STARTUP_PHASES_SPAWNED"))
+        log_call("before_main", std::atoll(spawned), now_ns());
     return program_main(argc, argv, env);
 }
 
@@ -84,18 +86,6 @@ XFontSet XCreateFontSet(Display* d, const char* names, char*** missing, int* mis
 {
     static XFontSet (*real)(Display*, const char*, char***, int*, char**) = nullptr;
     return timed("XCreateFontSet", real, d, names, missing, missing_count, def_string);
-}
-
-int XMapWindow(Display* d, Window w)
-{
-    static int (*real)(Display*, Window) = nullptr;
-    return timed("XMapWindow", real, d, w);
-}
-
-int XMapRaised(Display* d, Window w)
-{
-    static int (*real)(Display*, Window) = nullptr;
-    return timed("XMapRaised", real, d, w);
 }
 
 // Xft's types stay opaque here: only the calls' timing matters.

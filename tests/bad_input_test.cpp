@@ -6,9 +6,10 @@
 #include "GUI.h"
 #include "Image.h"
 #include "Window.h"
-#include "game_process.h"
+#include "child_process.h"
 #include "recording_driver.h"
 #include "scratch_folder.h"
+#include "x_session.h"
 
 #include <FL/Fl_Input.H>
 
@@ -47,7 +48,7 @@ TEST(Bad_arguments, TheGameIgnoresArgumentsOfAnyBytes)
         SCOPED_TRACE(k.name);
         std::vector<std::string> argv{BLASTFIELD_GAME};
         argv.insert(argv.end(), k.args.begin(), k.args.end());
-        Game_process game(argv);
+        Child_process game(argv);
         unsigned long w = x.wait_for_window(game.pid(), 20s);
         ASSERT_NE(w, 0u) << "no window\n" << game.error_output();
         x.close(w);

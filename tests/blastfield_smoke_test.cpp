@@ -1,5 +1,6 @@
 // Starts the real game, finds its window through X, checks it and closes it as a window manager would.
-#include "game_process.h"
+#include "child_process.h"
+#include "x_session.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(BlastfieldSmoke, ShowsAFixedBoardIgnoresArgumentsAndClosesCleanly)
 {
     X_session x;
     ASSERT_TRUE(x.connected()) << "no X display";
-    Game_process game({BLASTFIELD_GAME, "--junk", "-x", "42", "extra argument"});
+    Child_process game({BLASTFIELD_GAME, "--junk", "-x", "42", "extra argument"});
 
     const unsigned long w = x.wait_for_window(game.pid(), 10s);
     ASSERT_NE(w, 0u) << "the game mapped no window";

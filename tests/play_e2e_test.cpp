@@ -6,12 +6,13 @@
 #include "BlastfieldWindow.h"
 #include "Startup.h"
 #include "centre.h"
-#include "game_process.h"
+#include "child_process.h"
 #include "messages.h"
 #include "pixels.h"
 #include "printers.h"
 #include "stdout_capture.h"
 #include "x_input.h"
+#include "x_session.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -293,7 +294,7 @@ TEST(PlayTheGame, EachLossIsInTheOutputFileAtOnceAndSurvivesAKill)
 {
     X_session x;
     ASSERT_TRUE(x.connected()) << "no X display";
-    Game_process game({BLASTFIELD_GAME});
+    Child_process game({BLASTFIELD_GAME});
     const unsigned long w = x.wait_for_window(game.pid(), 10s);
     ASSERT_NE(w, 0u) << "the game mapped no window";
 

@@ -1,6 +1,7 @@
 // Start-up of the real game: its window's class and icon as a desktop reads them,
 // the message without a display, and frames identical to the toolkit's default start.
-#include "game_process.h"
+#include "child_process.h"
+#include "x_session.h"
 
 #include <FL/Fl_PNG_Image.H>
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(Startup, TheWindowCarriesTheGameClassAndIcon)
 {
     X_session x;
     ASSERT_TRUE(x.connected()) << "no X display";
-    Game_process game({BLASTFIELD_GAME});
+    Child_process game({BLASTFIELD_GAME});
     const unsigned long w = x.wait_for_window(game.pid(), 10s);
     ASSERT_NE(w, 0u) << "the game mapped no window";
 
@@ -85,7 +86,7 @@ TEST(Startup, StartsWithoutAWordWhenTheInputMethodServerIsMissing)
     ASSERT_TRUE(x.connected()) << "no X display";
     std::vector<std::string> env = current_environment();
     env.push_back("XMODIFIERS=@im=blastfield-test-no-such-server");
-    Game_process game({BLASTFIELD_GAME}, env);
+    Child_process game({BLASTFIELD_GAME}, env);
     const unsigned long w = x.wait_for_window(game.pid(), 10s);
     ASSERT_NE(w, 0u) << "the game mapped no window";
     x.close(w);
@@ -122,7 +123,7 @@ TEST(Startup, WithoutADisplayItSaysWhatIsMissingOnStandardErrorAndFails)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Game_process game({BLASTFIELD_GAME}, environment_with_display(k.display));
+        Child_process game({BLASTFIELD_GAME}, environment_with_display(k.display));
         const std::optional<int> status = game.wait_for_exit(10s);
         ASSERT_TRUE(status) << "the game did not give up";
         EXPECT_EQ(*status, 1);
@@ -156,7 +157,7 @@ bool shows(const std::vector<unsigned long>& frame, unsigned long rgb)
 std::vector<std::vector<unsigned long>> frames_of(const char* program)
 {
     X_session x;
-    Game_process game({program});
+    Child_process game({program});
     const unsigned long w = x.wait_for_window(game.pid(), 10s);
     if (!w) return {};
     std::vector<std::vector<unsigned long>> frames{settled_frame(x, w)};

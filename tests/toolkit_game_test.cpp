@@ -5,9 +5,10 @@
 #include "BlastfieldWindow.h"
 #include "Graph.h"
 #include "Toolkit_compat.h"
-#include "game_process.h"
+#include "child_process.h"
 #include "pixels.h"
 #include "test_toolkit.h"
+#include "x_session.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -49,7 +50,7 @@ TEST(Label_colours, TheGameShowsRedLabelsOnPressedTilesInRed)
 {
     X_session x;
     ASSERT_TRUE(x.connected()) << "no X display";
-    Game_process game({BLASTFIELD_GAME});
+    Child_process game({BLASTFIELD_GAME});
     const unsigned long w = x.wait_for_window(game.pid(), 10s);
     ASSERT_NE(w, 0u) << "the game mapped no window";
     x.click_every_tile(w, 10, 10, cellSize, 1);
@@ -300,7 +301,7 @@ TEST(Scaled_game, FltkScalingFactorTwoShowsTheGameAt600By600Pixels)
     X_session x;
     ASSERT_TRUE(x.connected()) << "no X display";
     setenv("FLTK_SCALING_FACTOR", "2", 1);
-    Game_process game({BLASTFIELD_GAME});
+    Child_process game({BLASTFIELD_GAME});
     unsetenv("FLTK_SCALING_FACTOR");
     const unsigned long w = x.wait_for_window(game.pid(), 10s);
     ASSERT_NE(w, 0u) << "the game mapped no window";

@@ -4,7 +4,8 @@
 // fails the test. Blocks that fontconfig allocates for its own configuration
 // and never frees are suppressed in tests/sanitizer/valgrind.supp, each entry
 // with its reason: they are the library's, and nothing here can free them.
-#include "game_process.h"
+#include "child_process.h"
+#include "x_session.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,11 @@ TEST(Valgrind, TheGameRunsClickedAndClosedWithoutErrorsOrLeaks)
     ASSERT_TRUE(x.connected()) << "no X display";
 
     const std::string log = "valgrind_test.log";
-    Game_process game({valgrind, "--leak-check=full", "--errors-for-leak-kinds=definite",
-                       "--error-exitcode=" + std::to_string(error_exit), "--num-callers=30",
-                       "--suppressions=" BLASTFIELD_SOURCE_DIR "/tests/sanitizer/valgrind.supp",
-                       "--log-file=" + (std::filesystem::current_path() / log).string(),
-                       BLASTFIELD_GAME});
+    Child_process game({valgrind, "--leak-check=full", "--errors-for-leak-kinds=definite",
+                        "--error-exitcode=" + std::to_string(error_exit), "--num-callers=30",
+                        "--suppressions=" BLASTFIELD_SOURCE_DIR "/tests/sanitizer/valgrind.supp",
+                        "--log-file=" + (std::filesystem::current_path() / log).string(),
+                        BLASTFIELD_GAME});
     unsigned long w = x.wait_for_window(game.pid(), 40s);
     ASSERT_NE(w, 0u) << "the game's window did not appear\n" << game.error_output();
 

@@ -1,4 +1,4 @@
-// Game_process: a program run as a child process, and the X calls that drive its window.
+// X_session: finding another process's window, and clicking, closing and reading it.
 #pragma once
 
 #include <chrono>
@@ -7,39 +7,6 @@
 #include <vector>
 
 #include <sys/types.h>
-
-// This process's environment, as "NAME=value" strings.
-std::vector<std::string> current_environment();
-
-// Starts argv[0] with argv as its arguments and the given environment, its
-// standard output and error written to files in a fresh temporary folder. The
-// destructor kills the process if it still runs, reaps it and removes the
-// folder. Not copyable.
-class Game_process {
-public:
-    explicit Game_process(const std::vector<std::string>& argv,
-                          const std::vector<std::string>& environment = current_environment());
-    Game_process(const Game_process&) = delete;
-    Game_process& operator=(const Game_process&) = delete;
-    ~Game_process();
-
-    // The folder for the process's files; valid while this object lives.
-    const std::string& folder() const { return dir; }
-    // The exit status, or 128 + the signal that ended it; nothing on timeout.
-    std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
-    // What the process has written to standard output and error so far.
-    std::string output() const;
-    std::string error_output() const;
-    // Whether standard output has come to hold exactly `expected` in time.
-    bool wait_for_output(const std::string& expected, std::chrono::milliseconds timeout) const;
-
-    pid_t pid() const { return child; }
-
-private:
-    std::string dir;
-    pid_t child = -1;
-    bool reaped = false;
-};
 
 // A connection to the X display named by DISPLAY, for driving a process's
 // window from outside, as a user would. Not copyable.

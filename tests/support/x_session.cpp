@@ -1,56 +1,13 @@
-// Game_process and X_session: spawning the program, and clicking, closing and reading its window.
-#include "game_process.h"
+// X_session: finding a process's window through the X server, and driving and reading it.
+#include "x_session.h"
+#include "polling.h"
 #include "x_input.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-#include <thread>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
-
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds poll_step{50};
-
-std::string make_temp_folder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "blastfield-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
-std::string file_text(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Polls done() until it holds or the timeout passes; its last answer.
-template <class F>
-bool poll_until(std::chrono::milliseconds timeout, F done)
-{
-    const auto end = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > end) return false;
-        std::this_thread::sleep_for(poll_step);
-    }
-    return true;
-}
 
 // Other tests' windows come and go on the same display: one may vanish between
 // listing it and reading its properties. Such errors are expected, not fatal.
@@ -111,78 +68,7 @@ bool shows_colour(Display* d, Window w, int x, int y, int width, int height, uns
     return found;
 }
 
-// The strings' characters as the null-terminated array that exec takes.
-std::vector<char*> c_strings(const std::vector<std::string>& strings)
-{
-    std::vector<char*> result;
-    for (const std::string& s : strings) result.push_back(const_cast<char*>(s.c_str()));
-    result.push_back(nullptr);
-    return result;
-}
-
 }  // namespace
-
-// ---- Game_process ----
-
-std::vector<std::string> current_environment()
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    return env;
-}
-
-Game_process::Game_process(const std::vector<std::string>& argv,
-                           const std::vector<std::string>& environment)
-    : dir(make_temp_folder())
-{
-    std::vector<char*> args = c_strings(argv);
-    std::vector<char*> env = c_strings(environment);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, (dir + "/stdout").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, (dir + "/stderr").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int failed = posix_spawn(&child, args[0], &files, nullptr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (failed) throw std::runtime_error("cannot start " + argv[0]);
-}
-
-Game_process::~Game_process()
-{
-    if (!reaped) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-}
-
-std::optional<int> Game_process::wait_for_exit(std::chrono::milliseconds timeout)
-{
-    int status = 0;
-    bool ended = poll_until(timeout, [&] { return waitpid(child, &status, WNOHANG) == child; });
-    if (!ended) return std::nullopt;
-    reaped = true;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::string Game_process::output() const
-{
-    return file_text(dir + "/stdout");
-}
-
-std::string Game_process::error_output() const
-{
-    return file_text(dir + "/stderr");
-}
-
-bool Game_process::wait_for_output(const std::string& expected, std::chrono::milliseconds timeout) const
-{
-    return poll_until(timeout, [&] { return output() == expected; });
-}
-
-// ---- X_session ----
 
 X_session::X_session() : display(XOpenDisplay(nullptr))
 {
