@@ -1,5 +1,6 @@
 // Starts the real game, finds its window through X, checks it and closes it as a window manager would.
 #include "child_process.h"
+#include "running_game.h"
 #include "x_session.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,9 @@ using namespace std::chrono_literals;
 
 TEST(BlastfieldSmoke, ShowsAFixedBoardIgnoresArgumentsAndClosesCleanly)
 {
-    X_session x;
-    ASSERT_TRUE(x.connected()) << "no X display";
-    Child_process game({BLASTFIELD_GAME, "--junk", "-x", "42", "extra argument"});
-
-    const unsigned long w = x.wait_for_window(game.pid(), 10s);
-    ASSERT_NE(w, 0u) << "the game mapped no window";
+    Running_game run({BLASTFIELD_GAME, "--junk", "-x", "42", "extra argument"});
+    ASSERT_NE(run.window, 0u) << run.problem();
+    auto& [x, game, w] = run;
     EXPECT_EQ(x.title(w), "Blastfield");
     const X_session::Frame f = x.frame(w);
     EXPECT_EQ(f.x, 200);

@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "pixels.h"
 #include "printers.h"
+#include "running_game.h"
 #include "stdout_capture.h"
 #include "x_input.h"
 #include "x_session.h"
@@ -292,11 +293,9 @@ TEST_F(Play, ClicksOnTheRightAndBottomEdgesAreIgnored)
 // one must be in the file while the game still runs, and survive its kill.
 TEST(PlayTheGame, EachLossIsInTheOutputFileAtOnceAndSurvivesAKill)
 {
-    X_session x;
-    ASSERT_TRUE(x.connected()) << "no X display";
-    Child_process game({BLASTFIELD_GAME});
-    const unsigned long w = x.wait_for_window(game.pid(), 10s);
-    ASSERT_NE(w, 0u) << "the game mapped no window";
+    Running_game run({BLASTFIELD_GAME});
+    ASSERT_NE(run.window, 0u) << run.problem();
+    auto& [x, game, w] = run;
 
     // Left clicks on every tile open each of the three mines exactly once.
     x.click_every_tile(w, 10, 10, cellSize, left_button);

@@ -1,6 +1,7 @@
 // Start-up of the real game: its window's class and icon as a desktop reads them,
 // the message without a display, and frames identical to the toolkit's default start.
 #include "child_process.h"
+#include "running_game.h"
 #include "x_session.h"
 
 #include <FL/Fl_PNG_Image.H>
@@ -63,11 +64,9 @@ std::vector<unsigned long> expected_icon()
 
 TEST(Startup, TheWindowCarriesTheGameClassAndIcon)
 {
-    X_session x;
-    ASSERT_TRUE(x.connected()) << "no X display";
-    Child_process game({BLASTFIELD_GAME});
-    const unsigned long w = x.wait_for_window(game.pid(), 10s);
-    ASSERT_NE(w, 0u) << "the game mapped no window";
+    Running_game run({BLASTFIELD_GAME});
+    ASSERT_NE(run.window, 0u) << run.problem();
+    auto& [x, game, w] = run;
 
     // The instance name is what the desktop entry's StartupWMClass names.
     EXPECT_EQ(xprop(w, "WM_CLASS"), "WM_CLASS(STRING) = \"blastfield\", \"Blastfield\"\n");
@@ -82,13 +81,11 @@ TEST(Startup, TheWindowCarriesTheGameClassAndIcon)
 // server that is not there; the game takes no text and needs none.
 TEST(Startup, StartsWithoutAWordWhenTheInputMethodServerIsMissing)
 {
-    X_session x;
-    ASSERT_TRUE(x.connected()) << "no X display";
     std::vector<std::string> env = current_environment();
     env.push_back("XMODIFIERS=@im=blastfield-test-no-such-server");
-    Child_process game({BLASTFIELD_GAME}, env);
-    const unsigned long w = x.wait_for_window(game.pid(), 10s);
-    ASSERT_NE(w, 0u) << "the game mapped no window";
+    Running_game run({BLASTFIELD_GAME}, env);
+    ASSERT_NE(run.window, 0u) << run.problem();
+    auto& [x, game, w] = run;
     x.close(w);
     const std::optional<int> status = game.wait_for_exit(5s);
     ASSERT_TRUE(status) << "the game did not exit after being asked to close";

@@ -7,6 +7,7 @@
 #include "Toolkit_compat.h"
 #include "child_process.h"
 #include "pixels.h"
+#include "running_game.h"
 #include "test_toolkit.h"
 #include "x_session.h"
 
@@ -48,11 +49,9 @@ int red_pixels_on_screen(X_session& x, unsigned long w)
 // mines' red X (and any red 2) in red.
 TEST(Label_colours, TheGameShowsRedLabelsOnPressedTilesInRed)
 {
-    X_session x;
-    ASSERT_TRUE(x.connected()) << "no X display";
-    Child_process game({BLASTFIELD_GAME});
-    const unsigned long w = x.wait_for_window(game.pid(), 10s);
-    ASSERT_NE(w, 0u) << "the game mapped no window";
+    Running_game run({BLASTFIELD_GAME});
+    ASSERT_NE(run.window, 0u) << run.problem();
+    auto& [x, game, w] = run;
     x.click_every_tile(w, 10, 10, cellSize, 1);
     int red = 0;
     for (auto end = std::chrono::steady_clock::now() + 10s;
@@ -298,13 +297,11 @@ TEST(Scaled_game, FltkScalingFactorTwoShowsTheGameAt600By600Pixels)
 {
     if (!Test_toolkit::can_scale_screens)
         GTEST_SKIP() << "this toolkit (FLTK 1.3) has no FLTK_SCALING_FACTOR";
-    X_session x;
-    ASSERT_TRUE(x.connected()) << "no X display";
-    setenv("FLTK_SCALING_FACTOR", "2", 1);
-    Child_process game({BLASTFIELD_GAME});
-    unsetenv("FLTK_SCALING_FACTOR");
-    const unsigned long w = x.wait_for_window(game.pid(), 10s);
-    ASSERT_NE(w, 0u) << "the game mapped no window";
+    std::vector<std::string> env = current_environment();
+    env.push_back("FLTK_SCALING_FACTOR=2");
+    Running_game run({BLASTFIELD_GAME}, env);
+    ASSERT_NE(run.window, 0u) << run.problem();
+    auto& [x, game, w] = run;
     const X_session::Frame f = x.frame(w);
     EXPECT_EQ(f.width, 600);
     EXPECT_EQ(f.height, 600);
