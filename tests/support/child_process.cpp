@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -16,13 +15,6 @@
 extern char** environ;
 
 namespace {
-
-std::string make_temp_folder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "blastfield-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 std::string file_text(const std::string& name)
 {
@@ -52,22 +44,18 @@ std::vector<std::string> current_environment()
 
 Child_process::Child_process(const std::vector<std::string>& argv,
                              const std::vector<std::string>& environment)
-    : dir(make_temp_folder())
+    : files("blastfield")
 {
     std::vector<char*> args = c_strings(argv);
     std::vector<char*> env = c_strings(environment);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, (dir + "/stdout").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, (dir + "/stderr").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int failed = posix_spawn(&child, args[0], &files, nullptr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (failed) {
-        std::filesystem::remove_all(dir);  // no destructor runs to remove it
-        throw std::runtime_error("cannot start " + argv[0]);
-    }
+    const std::string out = files / "stdout", err = files / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int failed = posix_spawn(&child, args[0], &actions, nullptr, args.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) throw std::runtime_error("cannot start " + argv[0]);
 }
 
 Child_process::~Child_process()
@@ -76,8 +64,6 @@ Child_process::~Child_process()
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
 }
 
 std::optional<int> Child_process::wait_for_exit(std::chrono::milliseconds timeout)
@@ -91,12 +77,12 @@ std::optional<int> Child_process::wait_for_exit(std::chrono::milliseconds timeou
 
 std::string Child_process::output() const
 {
-    return file_text(dir + "/stdout");
+    return file_text(files / "stdout");
 }
 
 std::string Child_process::error_output() const
 {
-    return file_text(dir + "/stderr");
+    return file_text(files / "stderr");
 }
 
 bool Child_process::wait_for_output(const std::string& expected, std::chrono::milliseconds timeout) const

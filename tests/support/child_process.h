@@ -1,6 +1,8 @@
 // Child_process: a program run as a child process, with its output kept in files.
 #pragma once
 
+#include "scratch_folder.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -35,7 +37,7 @@ public:
     pid_t pid() const { return child; }
 
 private:
-    std::string dir;
+    Scratch_folder files;  // the output files; removed after the process is reaped
     pid_t child = -1;
     bool reaped = false;
 };
