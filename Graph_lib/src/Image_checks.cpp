@@ -10,9 +10,12 @@
 // - The GIF readers loop for ever when the file ends before the first
 //   picture, overrun their buffer on a picture of width or height 0, overflow
 //   their stack on LZW codes that make a table entry its own prefix, and leave
-//   pixels unwritten, which are then painted, when the data stops short, when
-//   an interlaced picture is 2 to 4 rows high, or when a transparent colour is
-//   not one of the picture's colours (FLTK 1.3).
+//   pixels unwritten, which are then painted, when the data stops short or an
+//   interlaced picture is 2 to 4 rows high. FLTK 1.3's also paints memory it
+//   never wrote for a transparent colour beyond the colours the LZW codes
+//   can name, for one made transparent by an earlier control extension than
+//   the last, and without a colour table when the screen announces more
+//   colours than the codes can name.
 // - Both readers compute a picture's size in int, so a huge declared size
 //   wraps and libjpeg writes rows past the buffer; short of that they throw
 //   std::bad_alloc or take minutes.
