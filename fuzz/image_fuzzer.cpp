@@ -10,6 +10,7 @@
 // it grew) a pixel the readers left unwritten is then found.
 #include "Image.h"
 #include "Image_checks.h"
+#include "Jpeg_errors.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Image_Surface.H>
@@ -17,7 +18,6 @@
 #include <FL/x.H>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +26,6 @@
 #include <span>
 #include <string>
 
-#include <jpeglib.h>
 #include <stdlib.h>
 
 namespace {
@@ -70,27 +69,14 @@ const std::string& folder()
 
 // ---- libjpeg's own count of the scans ----
 
-struct Silent_errors : jpeg_error_mgr {
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void jump_out(j_common_ptr info)
-{
-    std::longjmp(static_cast<Silent_errors*>(info->err)->jump, 1);
-}
-
-void say_nothing(j_common_ptr) {}
-
 // The scans libjpeg reads, decoding in buffered-image mode, which stops at
 // each scan; -1 when it fails. libjpeg reports errors by a long jump back
 // here, so this function holds no object with a destructor.
 int scans_libjpeg_reads(std::span<const unsigned char> bytes)
 {
     jpeg_decompress_struct info{};
-    Silent_errors errors;
-    info.err = jpeg_std_error(&errors);
-    errors.error_exit = jump_out;
-    errors.output_message = say_nothing;
+    Graph_lib::Jpeg_errors errors;
+    info.err = errors.install();
     volatile int scans = 0;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);

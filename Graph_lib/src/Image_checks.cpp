@@ -27,15 +27,13 @@
 #include "Image_checks.h"
 
 #include "Image.h"
+#include "Jpeg_errors.h"
 
 #include <algorithm>
 #include <bit>
-#include <csetjmp>
 #include <cstdint>
-#include <cstdio>  // jpeglib.h needs FILE
 #include <cstring>
 
-#include <jpeglib.h>
 
 namespace Graph_lib {
 
@@ -342,17 +340,6 @@ struct Jpeg_frame {
     }
 };
 
-struct Silent_errors : jpeg_error_mgr {
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void jump_out(j_common_ptr info)
-{
-    std::longjmp(static_cast<Silent_errors*>(info->err)->jump, 1);
-}
-
-void say_nothing(j_common_ptr) {}
-
 void take_frame(const jpeg_decompress_struct& info, std::size_t size, Jpeg_frame& frame)
 {
     frame.width = info.image_width;
@@ -374,10 +361,8 @@ void take_frame(const jpeg_decompress_struct& info, std::size_t size, Jpeg_frame
 bool read_frame(Byte_span bytes, Jpeg_frame& frame)
 {
     jpeg_decompress_struct info{};
-    Silent_errors errors;
-    info.err = jpeg_std_error(&errors);
-    errors.error_exit = jump_out;
-    errors.output_message = say_nothing;
+    Jpeg_errors errors;
+    info.err = errors.install();
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
