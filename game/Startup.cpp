@@ -21,15 +21,45 @@ namespace {
 
 // ---- Opening the display ----
 
+// The value of an environment variable, "" when it is not set.
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// What is missing, when neither a compositor (with a toolkit built for
+// Wayland) nor an X display could be opened.
+std::string missing_display()
+{
+    const std::string x = environment("DISPLAY");
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    if (!Graph_lib::Toolkit::has_wayland_backend() || wayland.empty()) {
+        if (!x.empty()) return "cannot open the X display \"" + x + "\"";
+        if (Graph_lib::Toolkit::has_wayland_backend())
+            return "neither WAYLAND_DISPLAY nor DISPLAY is set; the game needs a Wayland compositor or an X "
+                   "display to show its board";
+        return "DISPLAY is not set; the game needs an X display to show its board";
+    }
+    const std::string compositor = "cannot reach the Wayland compositor \"" + wayland + "\"";
+    return x.empty() ? compositor + ", and DISPLAY is not set" : compositor + " nor open the X display \"" + x + "\"";
+}
+
 // Installed as Fl::fatal while the display opens: the toolkit's own message
 // shows an empty name when DISPLAY is unset.
 [[noreturn]] void report_missing_display(const char*, ...)
 {
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name)
-        std::cerr << "blastfield: DISPLAY is not set; the game needs an X display to show its board\n";
-    else
-        std::cerr << "blastfield: cannot open the X display \"" << name << "\"\n";
+    std::cerr << "blastfield: " << missing_display() << '\n';
+    std::exit(1);
+}
+
+// The compositor that offers no seat could show the board, but no one could
+// play it, and the toolkit would crash opening it.
+[[noreturn]] void report_seatless_compositor()
+{
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    std::cerr << "blastfield: the Wayland compositor \"" << (wayland.empty() ? "wayland-0" : wayland)
+              << "\" offers no seat (no pointer or keyboard), and DISPLAY is not set\n";
     std::exit(1);
 }
 
@@ -118,7 +148,9 @@ private:
 
     static int cb_event(void* event, void* self);
     static void cb_idle(void* self);
+    static void cb_check(void* self);
     void stop_watching();
+    void load_font();
 };
 
 Late_label_font::Late_label_font(Fl_Window& board) : board(board)
@@ -129,7 +161,10 @@ Late_label_font::Late_label_font(Fl_Window& board) : board(board)
         size = control.labelsize();
         if (control.label() && !*control.label()) control.label(nullptr);
     }
-    Fl::add_system_handler(cb_event, this);
+    if (Graph_lib::Toolkit::backend() == Graph_lib::Toolkit::Backend::wayland)
+        Fl::add_check(cb_check, this);
+    else
+        Fl::add_system_handler(cb_event, this);
 }
 
 Late_label_font::~Late_label_font()
@@ -141,6 +176,14 @@ void Late_label_font::stop_watching()
 {
     Fl::remove_idle(cb_idle, this);
     Fl::remove_system_handler(cb_event);
+    Fl::remove_check(cb_check, this);
+}
+
+void Late_label_font::load_font()
+{
+    stop_watching();
+    fl_font(font, size);
+    fl_width("12345678X");
 }
 
 // The first Expose means the first frame is on its way: the next idle turns
@@ -160,12 +203,19 @@ void Late_label_font::cb_idle(void* self)
 {
     auto& late = *static_cast<Late_label_font*>(self);
     if (late.board.visible() && late.board.damage()) return;  // not drawn yet
-    late.stop_watching();
     // Let the server finish drawing the frame before the font's set-up keeps
     // this program busy: woken on the same processor, it would wait.
     XSync(fl_display, False);
-    fl_font(late.font, late.size);
-    fl_width("12345678X");
+    late.load_font();
+}
+
+// A compositor sends no X events, so under Wayland this runs before each wait
+// of the event loop instead: the board's damage, pending from its showing,
+// is gone once the first frame has been drawn and handed to the compositor.
+void Late_label_font::cb_check(void* self)
+{
+    auto& late = *static_cast<Late_label_font*>(self);
+    if (!late.board.damage()) late.load_font();
 }
 
 // ---- The keyboard, kept off the tiles ----
@@ -207,6 +257,7 @@ void keep_keyboard_off_tiles()
 
 int run_game(Start how)
 {
+    if (!Graph_lib::Toolkit::avoid_a_seatless_compositor()) report_seatless_compositor();
     Graph_lib::Toolkit::keep_legacy_label_contrast();
     Fl::background(200, 200, 200);
     if (how == Start::quick)

@@ -48,11 +48,18 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick libj
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth)
 DOCS_PACKAGES=(doxygen graphviz xvfb xauth imagemagick x11-utils xdotool)
+# The suite under Wayland (scripts/test --wayland): the compositor, on Xvfb.
+WAYLAND_TEST_PACKAGES=(weston)
 # FLTK 1.4 from source (scripts/fltk14): apt's source download and unpacking,
 # the archive's keys, and the X11, font and image libraries FLTK builds on.
 FLTK14_PACKAGES=(g++ make cmake dpkg-dev debian-archive-keyring libx11-dev libxext-dev libxft-dev
     libxinerama-dev libxcursor-dev libxfixes-dev libxrender-dev libfontconfig-dev libjpeg-dev
     libpng-dev zlib1g-dev)
+# Its hybrid Wayland and X11 build (scripts/fltk14 --wayland) adds the
+# Wayland client libraries and protocols, the keyboard map, Cairo and Pango,
+# and D-Bus for the bundled libdecor's cursor settings.
+FLTK14_WAYLAND_PACKAGES=(libwayland-dev wayland-protocols libxkbcommon-dev libpango1.0-dev libcairo2-dev
+    libdbus-1-dev)
 
 # Installs the named Debian packages that are not installed yet: one
 # apt-get update, then one apt-get install; nothing when all are there.
@@ -77,19 +84,28 @@ ensure_packages() {
 
 # Sets FLTK_ARGS, the cmake arguments choosing toolkit $1 (1.3: the system's;
 # 1.4: the one scripts/fltk14 builds), and FLTK_SUFFIX, the suffix that keeps
-# its build directories apart.
+# its build directories apart. With $2 "wayland", the toolkit is FLTK 1.4's
+# hybrid Wayland and X11 build (scripts/fltk14 --wayland); $1 empty means
+# 1.3, or 1.4 with "wayland".
 select_fltk() {
-    case "$1" in
+    local version=${1:-1.3} prefix
+    [ "${2:-}" != wayland ] || version=${1:-1.4}-wayland
+    case "$version" in
         1.3)
             FLTK_ARGS=(-DBLASTFIELD_FLTK_PREFIX=)
             FLTK_SUFFIX=""
             ;;
         1.4)
-            local prefix
             prefix=$("$ROOT/scripts/fltk14") || die "could not obtain FLTK 1.4 (see above)"
             FLTK_ARGS=(-DBLASTFIELD_FLTK_PREFIX="$prefix")
             FLTK_SUFFIX=-fltk14
             ;;
+        1.4-wayland)
+            prefix=$("$ROOT/scripts/fltk14" --wayland) || die "could not obtain FLTK 1.4 for Wayland (see above)"
+            FLTK_ARGS=(-DBLASTFIELD_FLTK_PREFIX="$prefix")
+            FLTK_SUFFIX=-fltk14-wayland
+            ;;
+        1.3-wayland) usage_error "--wayland needs FLTK 1.4: FLTK 1.3 has no Wayland backend" ;;
         *) die "unknown toolkit '$1': use --fltk 1.3 or --fltk 1.4" ;;
     esac
 }
@@ -122,4 +138,33 @@ start_virtual_display() {
         [ $tries -lt 100 ] || die "Xvfb did not come up on :$n"
         sleep 0.1
     done
+}
+
+# Starts a Wayland compositor for the programs run after it: weston with its
+# X11 backend, its output a window on a private Xvfb (a compositor with a
+# seat; weston's headless backend has none), in an XDG_RUNTIME_DIR of its
+# own; stops it, the Xvfb and the folder on exit. Exports WAYLAND_DISPLAY
+# and XDG_RUNTIME_DIR, and BLASTFIELD_COMPOSITOR_HOST, the Xvfb's display,
+# where tests start compositors of their own; unsets DISPLAY, so that what
+# runs after it can only use Wayland.
+start_virtual_compositor() {
+    unset DISPLAY
+    start_virtual_display
+    local host=$DISPLAY
+    unset DISPLAY
+    COMPOSITOR_RUNTIME=$(mktemp -d "${TMPDIR:-/tmp}/blastfield-wayland.XXXXXX")
+    DISPLAY=$host XDG_RUNTIME_DIR=$COMPOSITOR_RUNTIME weston --backend=x11-backend.so --use-pixman \
+        --socket=blastfield-wl-0 --width=1024 --height=768 --idle-time=0 \
+        --config="$ROOT/tests/support/weston.ini" >"$COMPOSITOR_RUNTIME/weston.log" 2>&1 &
+    WESTON_PID=$!
+    trap 'kill "$WESTON_PID" "$XVFB_PID" 2>/dev/null || true; wait "$WESTON_PID" 2>/dev/null || true;
+        rm -rf "$COMPOSITOR_RUNTIME"' EXIT
+    local tries=0
+    until [ -S "$COMPOSITOR_RUNTIME/blastfield-wl-0" ]; do
+        kill -0 "$WESTON_PID" 2>/dev/null || { cat "$COMPOSITOR_RUNTIME/weston.log" >&2; die "weston failed to start"; }
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || die "weston did not come up"
+        sleep 0.1
+    done
+    export XDG_RUNTIME_DIR=$COMPOSITOR_RUNTIME WAYLAND_DISPLAY=blastfield-wl-0 BLASTFIELD_COMPOSITOR_HOST=$host
 }

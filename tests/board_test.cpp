@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BlastfieldWindow.h"
+#include "Toolkit_compat.h"
 #include "centre.h"
 #include "printers.h"
 #include "x_input.h"
@@ -174,6 +175,8 @@ TEST(BoardMines, ExactlyTheGivenNumberOfDistinctTilesAreMined)
 
 TEST_F(Board, CannotBeResized)
 {
+    if (Graph_lib::Toolkit::backend() == Graph_lib::Toolkit::Backend::wayland)
+        GTEST_SKIP() << "the size limits go to the compositor, not to X; wayland_e2e_test reads what it was asked";
     ASSERT_TRUE(x_input::wait_until_mapped(win));
     EXPECT_EQ(win.resizable(), nullptr);
     XSizeHints hints{};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Image.h"
+#include "Toolkit_compat.h"
 #include "Window.h"
 #include "counted_window.h"
 #include "printers.h"
@@ -349,6 +350,9 @@ TEST(Image, AReaderOutOfMemoryThrowsAndLeavesNoDescriptorOpen)
         const std::string said = said_in_a_child([&] {
             const rlimit files{file_size_limit, file_size_limit};
             setrlimit(RLIMIT_FSIZE, &files);
+            // A toolkit built for Wayland connects to the compositor as it
+            // picks its backend, which the image would have it do.
+            Graph_lib::Toolkit::backend();
             const int before = open_descriptors();
             // Room for the checks and a reader's thread, not for 8192 x 8192 pixels.
             long pages = 0;

@@ -1,4 +1,5 @@
-// Toolkit_compat: the FLTK 1.4 answers, then the FLTK 1.3 ones, then what both share.
+// Toolkit_compat: the FLTK 1.4 answers, then the FLTK 1.3 ones, then what both
+// share; then the backend, with Wayland or X11 only.
 #include "Toolkit_compat.h"
 
 #include "Named_bytes.h"
@@ -6,6 +7,14 @@
 #include <FL/Fl.H>
 #include <FL/Fl_GIF_Image.H>
 #include <FL/Fl_JPEG_Image.H>
+
+#if FL_API_VERSION >= 10400 && defined(FLTK_USE_WAYLAND)
+#include <FL/platform.H>
+#include <wayland-client.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
 
 namespace Graph_lib::Toolkit {
 
@@ -96,5 +105,84 @@ Fl_Fontsize current_font_size()
 {
     return has_drawing_state() ? fl_size() : 0;
 }
+
+#if FL_API_VERSION >= 10400 && defined(FLTK_USE_WAYLAND)
+// ---- The backend: FLTK 1.4 built for Wayland as well as X11 ----
+
+namespace {
+
+void count_a_seat(void* seats, wl_registry*, uint32_t, const char* interface, uint32_t)
+{
+    if (std::strcmp(interface, wl_seat_interface.name) == 0) ++*static_cast<int*>(seats);
+}
+
+void ignore_a_removal(void*, wl_registry*, uint32_t) {}
+
+// The compositor announces its globals, seats among them, on a first roundtrip.
+bool offers_a_seat(wl_display* compositor)
+{
+    int seats = 0;
+    const wl_registry_listener listener{count_a_seat, ignore_a_removal};
+    wl_registry* registry = wl_display_get_registry(compositor);
+    wl_registry_add_listener(registry, &listener, &seats);
+    wl_display_roundtrip(compositor);
+    wl_registry_destroy(registry);
+    return seats > 0;
+}
+
+bool is_set(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+bool has_wayland_backend()
+{
+    return true;
+}
+
+Backend backend()
+{
+    Fl::screen_driver();
+    return fl_wl_display() ? Backend::wayland : Backend::x11;
+}
+
+// The toolkit tries Wayland when FLTK_BACKEND says "wayland", or says nothing
+// and XDG_RUNTIME_DIR is set, connecting as wl_display_connect(nullptr) does.
+bool avoid_a_seatless_compositor()
+{
+    const char* chosen = std::getenv("FLTK_BACKEND");
+    if (chosen ? std::strcmp(chosen, "wayland") != 0 : !std::getenv("XDG_RUNTIME_DIR")) return true;
+    wl_display* compositor = wl_display_connect(nullptr);
+    if (!compositor) return true;  // the toolkit goes on to X11 itself
+    const bool seat = offers_a_seat(compositor);
+    wl_display_disconnect(compositor);
+    if (seat) return true;
+    if (chosen || !is_set("DISPLAY")) return false;
+    setenv("FLTK_BACKEND", "x11", 1);
+    return true;
+}
+
+#else
+// ---- The backend: X11 only ----
+
+bool has_wayland_backend()
+{
+    return false;
+}
+
+Backend backend()
+{
+    return Backend::x11;
+}
+
+bool avoid_a_seatless_compositor()
+{
+    return true;
+}
+
+#endif
 
 }  // namespace Graph_lib::Toolkit

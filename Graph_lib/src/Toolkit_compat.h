@@ -23,7 +23,29 @@
 //   their length; FLTK 1.3's GIF reader takes only a file name, and its JPEG
 //   reader takes no length (it reads on past the end), so there both readers
 //   are given the bytes by name (Named_bytes).
+// - The windowing system. FLTK 1.4 may be built with its Wayland backend as
+//   well as X11, and then takes Wayland when it finds a compositor; FLTK 1.3
+//   and X11-only builds always use X11.
 namespace Graph_lib::Toolkit {
+
+// Where the toolkit shows its windows.
+enum class Backend { x11, wayland };
+
+// Whether this build of the toolkit can use a Wayland compositor at all.
+bool has_wayland_backend();
+
+// The backend the toolkit uses. Asking makes it choose, as its first drawing
+// would, and under Wayland that connects to the compositor.
+Backend backend();
+
+// FLTK 1.4.4 crashes while it opens a Wayland compositor that offers no seat
+// (no pointer or keyboard). Before anything has made the toolkit choose its
+// backend, this asks the compositor it would take; without a seat there, it
+// sends the toolkit to the X display when DISPLAY names one, as
+// FLTK_BACKEND=x11 does. False when there is no seat and no X display to go
+// to, and the display must not be opened; true otherwise, and always without
+// a Wayland backend.
+bool avoid_a_seatless_compositor();
 
 // The colour drawing would use now: the toolkit's current colour, or
 // FL_FOREGROUND_COLOR while the toolkit has none yet.

@@ -11,8 +11,9 @@ foreach(var BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER VERSION FLTK_VE
     message(FATAL_ERROR "check_install: ${var} is not set")
   endif()
 endforeach()
-if(NOT DEFINED ENV{DISPLAY})
-  message(FATAL_ERROR "check_install: the consumers are run, which needs an X display (DISPLAY)")
+if(NOT DEFINED ENV{DISPLAY} AND NOT DEFINED ENV{WAYLAND_DISPLAY})
+  message(FATAL_ERROR "check_install: the consumers are run, which needs a display (DISPLAY, or WAYLAND_DISPLAY "
+    "with a toolkit built for Wayland)")
 endif()
 
 function(run what)

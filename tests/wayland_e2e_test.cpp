@@ -1,0 +1,235 @@
+// Plays the game on a Wayland compositor of its own, with real clicks through it: the shipped program at
+// scales 1 and 2 (its app id, title, fixed size, board in device pixels and a loss), and a board in this
+// process played to the win.
+#include "BlastfieldWindow.h"
+#include "Toolkit_compat.h"
+#include "messages.h"
+#include "polling.h"
+#include "stdout_capture.h"
+#include "weston.h"
+
+#include <FL/Fl.H>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned long tile_grey = 0xc8c8c8;  // the game's background, 200/200/200
+constexpr int left_button = 1;
+constexpr int right_button = 3;
+
+// ---- The board in a picture of the output ----
+
+// A stretch [begin, end) of device pixels along one line.
+struct Span {
+    int begin, end;
+    int middle() const { return (begin + end) / 2; }
+};
+
+// The grey insides of a line of tiles: the runs of tile grey along a row (or
+// a column) of the picture, at least `least` pixels long.
+std::vector<Span> grey_runs(const Weston::Picture& p, bool along_row, int line, int least)
+{
+    std::vector<Span> runs;
+    const int length = along_row ? p.width : p.height;
+    int start = -1;
+    for (int i = 0; i <= length; ++i) {
+        const bool grey = i < length && (along_row ? p.at(i, line) : p.at(line, i)) == tile_grey;
+        if (grey && start < 0) start = i;
+        if (!grey && start >= 0) {
+            if (i - start >= least) runs.push_back({start, i});
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+// The board as the compositor shows it: for each column and row of tiles,
+// the span of its grey inside, found through the second row and column (the
+// first tile may carry the dotted focus box). Empty when no grey shows.
+struct Board_on_screen {
+    std::vector<Span> columns, rows;
+
+    Board_on_screen(const Weston::Picture& p, int scale)
+    {
+        const auto first = std::find(p.rgb.begin(), p.rgb.end(), tile_grey);
+        if (first == p.rgb.end()) return;
+        const int x = static_cast<int>(first - p.rgb.begin()) % p.width;
+        const int y = static_cast<int>(first - p.rgb.begin()) / p.width;
+        const int inside_second = cellSize * scale + cellSize * scale / 2 - 4 * scale;
+        columns = grey_runs(p, true, y + inside_second, cellSize * scale / 2);
+        rows = grey_runs(p, false, x + inside_second, cellSize * scale / 2);
+    }
+    // Where to click tile (c, r), and a pixel of its frame that opening it changes.
+    int x(int c) const { return columns[c].middle(); }
+    int y(int r) const { return rows[r].middle(); }
+    unsigned long frame_pixel(const Weston::Picture& p, int c, int r) const
+    {
+        return p.at(columns[c].begin - 1, y(r));
+    }
+};
+
+// The distances between neighbouring spans' starts.
+std::vector<int> pitches(const std::vector<Span>& spans)
+{
+    std::vector<int> d;
+    for (std::size_t i = 1; i < spans.size(); ++i) d.push_back(spans[i].begin - spans[i - 1].begin);
+    return d;
+}
+
+// ---- What the game asked of the compositor ----
+
+// The requests of a client's WAYLAND_DEBUG=client log ("-> object@id.request(args)"),
+// as the compositor received them.
+struct Requests {
+    std::string app_id, title;
+    std::string min_size, max_size;  // the last of each, "w, h"
+    int window_buffer_width = 0, window_buffer_height = 0, window_buffer_scale = 0;
+
+    explicit Requests(const std::string& log)
+    {
+        const std::regex request(R"(-> (\w+)@(\d+)\.(\w+)\((.*)\))");
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (std::regex_search(line, m, request)) note(m[1], m[2], m[3], m[4]);
+        }
+    }
+
+private:
+    std::map<std::string, std::pair<int, int>> buffers;  // each buffer id's latest size
+    std::string window_surface;                           // the id of the window's surface
+
+    void note(const std::string& type, const std::string& id, const std::string& name, const std::string& args)
+    {
+        std::smatch m;
+        if (name == "set_app_id") app_id = unquoted(args);
+        if (name == "set_title") title = unquoted(args);
+        if (name == "set_min_size") min_size = args;
+        if (name == "set_max_size") max_size = args;
+        if (name == "get_xdg_surface" && std::regex_search(args, m, std::regex(R"(wl_surface@(\d+))")))
+            window_surface = m[1];
+        if (name == "create_buffer" &&
+            std::regex_search(args, m, std::regex(R"(wl_buffer@(\d+), \d+, (\d+), (\d+))")))
+            buffers[m[1]] = {std::stoi(m[2]), std::stoi(m[3])};
+        if (type != "wl_surface" || id != window_surface) return;
+        if (name == "attach" && std::regex_search(args, m, std::regex(R"(wl_buffer@(\d+))"))) {
+            window_buffer_width = buffers[m[1]].first;
+            window_buffer_height = buffers[m[1]].second;
+        }
+        if (name == "set_buffer_scale") window_buffer_scale = std::stoi(args);
+    }
+
+    static std::string unquoted(const std::string& s)
+    {
+        return s.size() >= 2 ? s.substr(1, s.size() - 2) : s;
+    }
+};
+
+// ---- The shipped game ----
+
+std::vector<std::string> with(std::vector<std::string> env, const std::string& variable)
+{
+    env.push_back(variable);
+    return env;
+}
+
+// The shipped game on a compositor at `scale`: its requests, its board on the
+// screen, then clicks on every closed tile, row by row, until one is a mine.
+void play_the_shipped_game_to_a_loss(int scale)
+{
+    Weston weston(scale);
+    ASSERT_EQ(weston.problem(), "");
+    Child_process game({BLASTFIELD_GAME}, with(weston.client_environment(), "WAYLAND_DEBUG=client"));
+    std::optional<Board_on_screen> board;
+    Weston::Picture before;
+    ASSERT_TRUE(poll_until(10s, [&] {
+        before = weston.picture();
+        board.emplace(before, scale);
+        return board->columns.size() == 10 && board->rows.size() == 10;
+    })) << "no board of 10 x 10 tiles showed; the game said: " << game.error_output().substr(0, 2000);
+    // Clicks count once the compositor has made the window the active one.
+    ASSERT_TRUE(poll_until(5s, [&] {
+        return std::regex_search(game.error_output(), std::regex(R"(wl_keyboard@\d+\.enter\()"));
+    })) << "the window never got the keyboard focus";
+
+    // Tiles 30 pixels apart for the game are 30 x scale device pixels apart on the screen.
+    EXPECT_EQ(pitches(board->columns), std::vector<int>(9, cellSize * scale));
+    EXPECT_EQ(pitches(board->rows), std::vector<int>(9, cellSize * scale));
+    const Requests asked(game.error_output());
+    EXPECT_EQ(asked.app_id, "blastfield");
+    EXPECT_EQ(asked.title, "Blastfield");
+    EXPECT_EQ(asked.window_buffer_width, 300 * scale) << "the board is drawn at the output's scale";
+    EXPECT_EQ(asked.window_buffer_height, 300 * scale);
+    EXPECT_EQ(asked.window_buffer_scale, scale);
+    EXPECT_NE(asked.min_size, "");
+    EXPECT_EQ(asked.min_size, asked.max_size) << "the window cannot be resized";
+
+    for (int r = 0; r < 10 && game.output().empty(); ++r)
+        for (int c = 0; c < 10 && game.output().empty(); ++c) {
+            const unsigned long closed = board->frame_pixel(before, c, r);
+            if (board->frame_pixel(weston.picture(), c, r) != closed) continue;  // opened by a flood
+            weston.click(board->x(c), board->y(r), left_button);
+            ASSERT_TRUE(poll_until(5s, [&] { return board->frame_pixel(weston.picture(), c, r) != closed; }))
+                << "tile (" << c << ", " << r << ") did not open";
+        }
+    EXPECT_EQ(game.output(), losing);
+}
+
+TEST(Wayland_game, AtScaleOneItAsksForItsAppIdTitleAndSizeAndALossIsTold)
+{
+    play_the_shipped_game_to_a_loss(1);
+}
+
+// The board of 300 x 300 pixels is drawn into 600 x 600 device pixels,
+// its tiles 60 device pixels apart: crisp, not enlarged by the compositor.
+TEST(Wayland_game, AtScaleTwoTheBoardIs600By600DevicePixelsAndALossIsTold)
+{
+    play_the_shipped_game_to_a_loss(2);
+}
+
+// ---- A board of this process, to the win ----
+
+// The shipped board, in this process, on the test's own compositor: the toolkit
+// connects to the compositor WAYLAND_DISPLAY names when it first draws.
+TEST(Wayland_game, FlaggingTheMinesAndOpeningTheRestThroughTheCompositorWins)
+{
+    Weston weston(1);
+    ASSERT_EQ(weston.problem(), "");
+    setenv("WAYLAND_DISPLAY", weston.socket().c_str(), 1);
+    ASSERT_EQ(Graph_lib::Toolkit::backend(), Graph_lib::Toolkit::Backend::wayland);
+    Fl::background(200, 200, 200);
+    BlastfieldWindow win{Graph_lib::Point{200, 300}, 10, 10, 3, "Blastfield"};
+    std::optional<Board_on_screen> board;
+    ASSERT_TRUE(poll_until(10s, [&] {
+        Fl::wait(0.05);
+        board.emplace(weston.picture(), 1);
+        return board->columns.size() == 10 && board->rows.size() == 10;
+    })) << "the board did not show";
+
+    Stdout_capture out;
+    const auto tile = [&](int c, int r) -> Tile& { return win.at({c * cellSize + 1, r * cellSize + 1}); };
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) {
+            Tile& t = tile(c, r);
+            if (t.getState() != Cell::closed) continue;
+            weston.click(board->x(c), board->y(r), t.get_isMine() ? right_button : left_button);
+            ASSERT_TRUE(poll_until(5s, [&] {
+                Fl::wait(0.01);
+                return t.getState() != Cell::closed;
+            })) << "tile (" << c << ", " << r << ") did not change";
+        }
+    EXPECT_EQ(out.take(), winning);
+}
+
+}  // namespace
