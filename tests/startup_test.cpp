@@ -1,5 +1,6 @@
 // Start-up of the real game: its window's class and icon as a desktop reads them,
 // the message without a display, and frames identical to the toolkit's default start.
+#include "Toolkit_compat.h"
 #include "child_process.h"
 #include "running_game.h"
 #include "x_session.h"
@@ -105,18 +106,25 @@ std::vector<std::string> environment_with_display(const char* display)
     return env;
 }
 
+// A toolkit built for Wayland as well names both displays it lacks
+// (wayland_e2e_test holds its other cases).
 TEST(Startup, WithoutADisplayItSaysWhatIsMissingOnStandardErrorAndFails)
 {
     struct Case {
         const char* name;
         const char* display;  // nullptr: not set at all
         const char* message;
+        const char* message_with_wayland;
     };
+    const char* neither =
+        "blastfield: neither WAYLAND_DISPLAY nor DISPLAY is set; the game needs a Wayland compositor or an X "
+        "display to show its board\n";
+    const char* not_set = "blastfield: DISPLAY is not set; the game needs an X display to show its board\n";
     const Case cases[] = {
-        {"DISPLAY not set", nullptr,
-         "blastfield: DISPLAY is not set; the game needs an X display to show its board\n"},
-        {"DISPLAY empty", "", "blastfield: DISPLAY is not set; the game needs an X display to show its board\n"},
-        {"no server there", ":9999", "blastfield: cannot open the X display \":9999\"\n"},
+        {"DISPLAY not set", nullptr, not_set, neither},
+        {"DISPLAY empty", "", not_set, neither},
+        {"no server there", ":9999", "blastfield: cannot open the X display \":9999\"\n",
+         "blastfield: cannot open the X display \":9999\"\n"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -124,7 +132,8 @@ TEST(Startup, WithoutADisplayItSaysWhatIsMissingOnStandardErrorAndFails)
         const std::optional<int> status = game.wait_for_exit(10s);
         ASSERT_TRUE(status) << "the game did not give up";
         EXPECT_EQ(*status, 1);
-        EXPECT_EQ(game.error_output(), k.message);
+        EXPECT_EQ(game.error_output(),
+                  Graph_lib::Toolkit::has_wayland_backend() ? k.message_with_wayland : k.message);
         EXPECT_EQ(game.output(), "") << "standard output is for the outcome only";
     }
 }

@@ -159,12 +159,13 @@ Ink label_ink(const Pixels& picture, const Label& k, int scale, Match match)
 
 // ---- Where the toolkits truly differ: both answers in one table ----
 
-// What measure gives on FLTK 1.3 and on FLTK 1.4. Each row is a test of its
-// own, so it starts from a toolkit that has drawn nothing.
+// What measure gives on FLTK 1.3, on FLTK 1.4, and on FLTK 1.4 drawing
+// through Cairo (its Wayland build, on either backend). Each row is a test of
+// its own, so it starts from a toolkit that has drawn nothing.
 struct Difference {
     const char* name;
     int (*measure)();
-    int on_fltk_1_3, on_fltk_1_4;
+    int on_fltk_1_3, on_fltk_1_4, on_fltk_1_4_cairo;
 };
 
 void PrintTo(const Difference& d, std::ostream* os)
@@ -196,11 +197,11 @@ int red_x_by_the_default_contrast_rule()
 const Difference differences[] = {
     // The driver FLTK 1.4 makes starts black; FLTK 1.3's is given the foreground.
     {"ShapeColourOnceAWindowShows", colour_of_a_shape_made_once_a_window_shows,
-     FL_FOREGROUND_COLOR, FL_BLACK},
-    // FLTK 1.4 answers -1 while it has no font.
-    {"FontSizeOnceAWindowShows", font_size_once_a_window_shows, 0, -1},
+     FL_FOREGROUND_COLOR, FL_BLACK, FL_BLACK},
+    // FLTK 1.4 answers -1 while it has no font; its Cairo driver starts at 0.
+    {"FontSizeOnceAWindowShows", font_size_once_a_window_shows, 0, -1, 0},
     // Why the game's start-up picks FLTK 1.3's rule.
-    {"RedXByTheDefaultContrastRule", red_x_by_the_default_contrast_rule, 1, 0},
+    {"RedXByTheDefaultContrastRule", red_x_by_the_default_contrast_rule, 1, 0, 0},
 };
 
 struct Toolkit_difference : ::testing::TestWithParam<Difference> {};
@@ -208,7 +209,10 @@ struct Toolkit_difference : ::testing::TestWithParam<Difference> {};
 TEST_P(Toolkit_difference, GivesEachToolkitsOwnAnswer)
 {
     const Difference& d = GetParam();
-    EXPECT_EQ(d.measure(), Test_toolkit::fltk_1_4 ? d.on_fltk_1_4 : d.on_fltk_1_3);
+    const int expected = Test_toolkit::draws_through_cairo ? d.on_fltk_1_4_cairo
+                         : Test_toolkit::fltk_1_4          ? d.on_fltk_1_4
+                                                           : d.on_fltk_1_3;
+    EXPECT_EQ(d.measure(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Toolkit_difference, ::testing::ValuesIn(differences),

@@ -12,13 +12,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -196,6 +200,75 @@ TEST(Wayland_game, AtScaleOneItAsksForItsAppIdTitleAndSizeAndALossIsTold)
 TEST(Wayland_game, AtScaleTwoTheBoardIs600By600DevicePixelsAndALossIsTold)
 {
     play_the_shipped_game_to_a_loss(2);
+}
+
+// ---- No display, and a compositor without a seat ----
+
+std::vector<std::string> without_displays()
+{
+    std::vector<std::string> env;
+    for (const std::string& e : current_environment())
+        if (e.rfind("DISPLAY=", 0) != 0 && e.rfind("WAYLAND_DISPLAY=", 0) != 0) env.push_back(e);
+    return env;
+}
+
+// A toolkit built for Wayland tries the compositor first, then X.
+TEST(Wayland_game, WithoutADisplayItNamesBothThatItTriedAndFails)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> displays;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"neither set", {},
+         "blastfield: neither WAYLAND_DISPLAY nor DISPLAY is set; the game needs a Wayland compositor or an X "
+         "display to show its board\n"},
+        {"no compositor there", {"WAYLAND_DISPLAY=blastfield-no-such-compositor"},
+         "blastfield: cannot reach the Wayland compositor \"blastfield-no-such-compositor\", and DISPLAY is not set\n"},
+        {"neither there", {"WAYLAND_DISPLAY=blastfield-no-such-compositor", "DISPLAY=:9999"},
+         "blastfield: cannot reach the Wayland compositor \"blastfield-no-such-compositor\" nor open the X display "
+         "\":9999\"\n"},
+        {"no X server there", {"DISPLAY=:9999"}, "blastfield: cannot open the X display \":9999\"\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::string> env = without_displays();
+        env.insert(env.end(), k.displays.begin(), k.displays.end());
+        Child_process game({BLASTFIELD_GAME}, env);
+        const std::optional<int> status = game.wait_for_exit(10s);
+        ASSERT_TRUE(status) << "the game did not give up";
+        EXPECT_EQ(*status, 1);
+        EXPECT_EQ(game.error_output(), k.message);
+        EXPECT_EQ(game.output(), "");
+    }
+}
+
+// weston's headless backend offers no seat, which the toolkit crashes on as
+// it opens the display: the game says so instead, or shows its board on X.
+TEST(Wayland_game, ACompositorWithoutASeatIsLeftForXOrNamed)
+{
+    const std::string socket = "blastfield-seatless-" + std::to_string(getpid());
+    Child_process weston({WESTON, "--backend=headless-backend.so", "--socket=" + socket, "--idle-time=0"});
+    const std::string runtime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    ASSERT_TRUE(poll_until(10s, [&] { return std::filesystem::exists(runtime + "/" + socket); }))
+        << "weston did not start: " << weston.error_output();
+    std::vector<std::string> env = with(without_displays(), "WAYLAND_DISPLAY=" + socket);
+    {
+        Child_process game({BLASTFIELD_GAME}, env);
+        const std::optional<int> status = game.wait_for_exit(10s);
+        ASSERT_TRUE(status) << "the game did not give up";
+        EXPECT_EQ(*status, 1);
+        EXPECT_EQ(game.error_output(), "blastfield: the Wayland compositor \"" + socket +
+                                           "\" offers no seat (no pointer or keyboard), and DISPLAY is not set\n");
+    }
+    if (const char* host = std::getenv("BLASTFIELD_COMPOSITOR_HOST")) {
+        Child_process game({BLASTFIELD_GAME}, with(env, std::string("DISPLAY=") + host));
+        EXPECT_FALSE(game.wait_for_exit(2s)) << "the game ended: " << game.error_output();
+        EXPECT_EQ(game.error_output(), "");
+    }
+    kill(weston.pid(), SIGTERM);
+    weston.wait_for_exit(5s);
 }
 
 // ---- A board of this process, to the win ----

@@ -8,10 +8,16 @@
 // - Screen scaling. Only FLTK 1.4 scales a screen (FLTK_SCALING_FACTOR), and
 //   only its images can hold more pixels than they are drawn wide and high.
 // - The driver's image hooks have other names; Portable_driver hides that.
+// - FLTK 1.4 built for Wayland draws through Cairo, on X11 too.
 namespace Test_toolkit {
 
 // Which toolkit this is built against, for tests that state both answers.
 constexpr bool fltk_1_4 = FL_API_VERSION >= 10400;
+#if FL_API_VERSION >= 10400 && defined(FLTK_USE_CAIRO)
+constexpr bool draws_through_cairo = true;
+#else
+constexpr bool draws_through_cairo = false;
+#endif
 
 // Whether the toolkit draws screens at a scale (FLTK_SCALING_FACTOR).
 constexpr bool can_scale_screens = fltk_1_4;
