@@ -5,7 +5,8 @@
 # Sets GRAPH_LIB_FLTK_TARGETS (core and image libraries), GRAPH_LIB_FLTK_VERSION
 # ("1.3.8", "1.4.4", read from the headers used) and GRAPH_LIB_FLTK_DIR (the
 # directory of the FLTKConfig.cmake found for a prefix; empty for the system's)
-# and GRAPH_LIB_JPEG_TARGET (the libjpeg the toolkit's JPEG reader uses).
+# and GRAPH_LIB_JPEG_TARGET (the libjpeg the toolkit's JPEG reader uses), and
+# GRAPH_LIB_FLTK_WAYLAND (whether that FLTK 1.4 was built for Wayland as well).
 set(BLASTFIELD_FLTK_PREFIX "" CACHE PATH "Install prefix of the FLTK 1.4 to use (empty: the system's FLTK 1.3)")
 
 # Reads FL_MAJOR/MINOR/PATCH_VERSION from the first FL/Enumerations.H found in the
@@ -105,6 +106,16 @@ else()
   set(GRAPH_LIB_FLTK_TARGETS fltk::fltk)
 endif()
 message(STATUS "Using FLTK ${GRAPH_LIB_FLTK_VERSION} (${GRAPH_LIB_FLTK_VERSION_HEADER})")
+
+# FLTK 1.4's build configuration says whether it has a Wayland backend.
+get_filename_component(fltk_headers ${GRAPH_LIB_FLTK_VERSION_HEADER} DIRECTORY)
+set(GRAPH_LIB_FLTK_WAYLAND OFF)
+if(EXISTS ${fltk_headers}/fl_config.h)
+  file(STRINGS ${fltk_headers}/fl_config.h fltk_wayland_line REGEX "^#define FLTK_USE_WAYLAND")
+  if(fltk_wayland_line)
+    set(GRAPH_LIB_FLTK_WAYLAND ON)
+  endif()
+endif()
 
 # The image checks must read a JPEG as the toolkit's reader will: with FLTK's
 # own libjpeg where it brings one, else with the system's, which it uses then.

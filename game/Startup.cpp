@@ -101,12 +101,18 @@ private:
 // font queries to the X server, about 20 ms. The game takes no text, so for
 // that moment the environment says "C" and no input method server (which
 // might refuse the C locale, and have the toolkit warn of it); the user's
-// locale is in force again afterwards.
+// locale is in force again afterwards. Under Wayland there is no input
+// method to set up, but the toolkit compiles the keyboard's compose table as
+// it opens the display, the same for the C locale (about 3 ms); so there it
+// reads an empty one.
 void open_display_in_c_locale()
 {
     {
         const Environment_override locale{"LC_ALL", "C"};
         const Environment_override input_method{"XMODIFIERS", "@im=none"};
+        std::optional<Environment_override> compose;
+        if (Graph_lib::Toolkit::backend() == Graph_lib::Toolkit::Backend::wayland)
+            compose.emplace("XCOMPOSEFILE", "/dev/null");
         open_display();
     }
     std::setlocale(LC_CTYPE, "");
