@@ -141,14 +141,13 @@ start_virtual_display() {
 }
 
 # Starts a Wayland compositor for the programs run after it: weston with its
-# X11 backend, its output a window on a private Xvfb (a compositor with a
-# seat; weston's headless backend has none), in an XDG_RUNTIME_DIR of its
-# own; stops it, the Xvfb and the folder on exit. Exports WAYLAND_DISPLAY
-# and XDG_RUNTIME_DIR, and BLASTFIELD_COMPOSITOR_HOST, the Xvfb's display,
-# where tests start compositors of their own; unsets DISPLAY, so that what
-# runs after it can only use Wayland.
+# X11 backend (a compositor with a seat; weston's headless backend has none),
+# its output a window on the X display DISPLAY names, or on a private Xvfb
+# when it names none, in an XDG_RUNTIME_DIR of its own; stops them and removes
+# the folder on exit. Exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR, and
+# BLASTFIELD_COMPOSITOR_HOST, that X display, where tests start compositors
+# of their own; unsets DISPLAY, so that what runs after it can only use Wayland.
 start_virtual_compositor() {
-    unset DISPLAY
     start_virtual_display
     local host=$DISPLAY
     unset DISPLAY
@@ -157,7 +156,7 @@ start_virtual_compositor() {
         --socket=blastfield-wl-0 --width=1024 --height=768 --idle-time=0 \
         --config="$ROOT/tests/support/weston.ini" >"$COMPOSITOR_RUNTIME/weston.log" 2>&1 &
     WESTON_PID=$!
-    trap 'kill "$WESTON_PID" "$XVFB_PID" 2>/dev/null || true; wait "$WESTON_PID" 2>/dev/null || true;
+    trap 'kill "$WESTON_PID" ${XVFB_PID:-} 2>/dev/null || true; wait "$WESTON_PID" 2>/dev/null || true;
         rm -rf "$COMPOSITOR_RUNTIME"' EXIT
     local tries=0
     until [ -S "$COMPOSITOR_RUNTIME/blastfield-wl-0" ]; do

@@ -184,8 +184,10 @@ void play_the_shipped_game_to_a_loss(int scale)
             const unsigned long closed = board->frame_pixel(before, c, r);
             if (board->frame_pixel(weston.picture(), c, r) != closed) continue;  // opened by a flood
             weston.click(board->x(c), board->y(r), left_button);
-            ASSERT_TRUE(poll_until(5s, [&] { return board->frame_pixel(weston.picture(), c, r) != closed; }))
-                << "tile (" << c << ", " << r << ") did not open";
+            // A mine shows its X on a raised tile: the message tells of it.
+            ASSERT_TRUE(poll_until(5s, [&] {
+                return board->frame_pixel(weston.picture(), c, r) != closed || !game.output().empty();
+            })) << "tile (" << c << ", " << r << ") did not open";
         }
     EXPECT_EQ(game.output(), losing);
 }
@@ -200,6 +202,18 @@ TEST(Wayland_game, AtScaleOneItAsksForItsAppIdTitleAndSizeAndALossIsTold)
 TEST(Wayland_game, AtScaleTwoTheBoardIs600By600DevicePixelsAndALossIsTold)
 {
     play_the_shipped_game_to_a_loss(2);
+}
+
+// Nothing the quick start does for X, nor its compose table, makes anything complain.
+TEST(Wayland_game, ShowsItsBoardWithoutAWordOnStandardError)
+{
+    Weston weston(1);
+    ASSERT_EQ(weston.problem(), "");
+    Child_process game({BLASTFIELD_GAME}, weston.client_environment());
+    ASSERT_TRUE(poll_until(10s, [&] { return Board_on_screen(weston.picture(), 1).columns.size() == 10; }))
+        << "no board showed; the game said: " << game.error_output();
+    EXPECT_EQ(game.error_output(), "");
+    EXPECT_EQ(game.output(), "");
 }
 
 // ---- No display, and a compositor without a seat ----
