@@ -1,12 +1,14 @@
 // Start-up of the real game: its window's class and icon as a desktop reads them,
 // the message without a display, and frames identical to the toolkit's default start.
+// GoogleTest first: the toolkit's X11 headers define None and Bool as macros.
+#include <gtest/gtest.h>
+
 #include "Toolkit_compat.h"
 #include "child_process.h"
 #include "running_game.h"
 #include "x_session.h"
 
 #include <FL/Fl_PNG_Image.H>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,9 @@
 // Plays the game on a Wayland compositor of its own, with real clicks through it: the shipped program at
 // scales 1 and 2 (its app id, title, fixed size, board in device pixels and a loss), and a board in this
 // process played to the win.
+// GoogleTest first: the toolkit's X11 headers define None and Bool as macros.
+#include <gtest/gtest.h>
+
 #include "BlastfieldWindow.h"
 #include "Toolkit_compat.h"
 #include "messages.h"
@@ -9,7 +12,6 @@
 #include "weston.h"
 
 #include <FL/Fl.H>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
