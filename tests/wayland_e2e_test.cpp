@@ -305,6 +305,11 @@ TEST(Wayland_game, FlaggingTheMinesAndOpeningTheRestThroughTheCompositorWins)
         board.emplace(weston.picture(), 1);
         return board->columns.size() == 10 && board->rows.size() == 10;
     })) << "the board did not show";
+    // Clicks count once the compositor has made the window the active one.
+    ASSERT_TRUE(poll_until(5s, [&] {
+        Fl::wait(0.01);
+        return Fl::focus() != nullptr;
+    })) << "the window never got the keyboard focus";
 
     Stdout_capture out;
     const auto tile = [&](int c, int r) -> Tile& { return win.at({c * cellSize + 1, r * cellSize + 1}); };
