@@ -11,6 +11,7 @@
 #include "scratch_folder.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 
 #include <cstdlib>
 #include <filesystem>
