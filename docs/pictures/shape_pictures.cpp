@@ -106,11 +106,11 @@ public:
     void code(const std::string& s)
     {
         Text& t = text(Point{8, panel_height - 8}, s, Color::dark_blue);
-        t.set_font(Graph_lib::Font::courier);
+        t.set_font(Font::courier);
     }
 
     // Moves every part by corner's coordinates and attaches it to win.
-    void place(Graph_lib::Window& win, Point corner)
+    void place(Window& win, Point corner)
     {
         for (int i = 0; i < parts.size(); ++i) {
             parts[i].move(corner.x, corner.y);
@@ -127,7 +127,7 @@ private:
     Text& text(Point at, const std::string& s, Color c)
     {
         Text& t = add(new Text{at, s});
-        t.set_font(Graph_lib::Font::helvetica);
+        t.set_font(Font::helvetica);
         t.set_font_size(mark_font_size);
         t.set_color(c);
         return t;
@@ -396,7 +396,7 @@ int main()
     };
     const int count = static_cast<int>(std::size(pictures));
     const int rows = (count + columns - 1) / columns;
-    Graph_lib::Window win{Point{0, 0}, columns * panel_width, rows * panel_height,
+    Window win{Point{0, 0}, columns * panel_width, rows * panel_height,
                           "Shape pictures for the reference"};
     win.color(FL_WHITE);
 
