@@ -55,8 +55,6 @@ public:
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    const std::string& name() const { return picture_name; }
-
     // Takes the shape, which keeps its own colours, and gives it back to style.
     template <class S>
     S& add(S* shape)
@@ -68,10 +66,10 @@ public:
     // A red dot on p and, unless empty, its label with its baseline start at p + offset.
     void point(Point p, const std::string& label, Point offset = {6, -6})
     {
-        Circle& dot = add(new Circle{Point{p.x - 3, p.y - 3}, 3});
+        Circle& dot = add(new Circle{beside(p, -3, -3), 3});
         dot.set_color(point_color);
         dot.set_fill_color(point_color);
-        if (!label.empty()) text(Point{p.x + offset.x, p.y + offset.y}, label, point_color);
+        if (!label.empty()) text(beside(p, offset.x, offset.y), label, point_color);
     }
 
     // A size: a blue line from a to b with a short bar across each end, and its label at.
@@ -81,8 +79,8 @@ public:
         line.add(a, b);
         const bool across_x = a.y == b.y;  // the bars stand across the line
         for (Point end : {a, b})
-            line.add(across_x ? Point{end.x, end.y - 4} : Point{end.x - 4, end.y},
-                     across_x ? Point{end.x, end.y + 4} : Point{end.x + 4, end.y});
+            line.add(across_x ? beside(end, 0, -4) : beside(end, -4, 0),
+                     across_x ? beside(end, 0, 4) : beside(end, 4, 0));
         line.set_color(size_color);
         text(at, label, size_color);
     }
@@ -217,7 +215,7 @@ void polygon(Picture& p)
     const Point refused{20, 80};
     expect_refused(poly, refused);
     p.guide(Point{240, 130}, refused);
-    p.note(Point{refused.x - 4, refused.y + 5}, "x");
+    p.note(beside(refused, -4, 5), "x");
     p.note(Point{20, 152}, "add(x) is refused: the dashed edge");
     p.note(Point{20, 166}, "would cross point(0) to point(1)");
     p.code("poly.add(p)  // checked");
@@ -230,12 +228,11 @@ void rectangle(Picture& p)
     Rectangle& r = p.add(new Rectangle{xy, width, height});
     r.set_fill_color(Color::yellow);
     p.point(xy, "", {});
-    p.note(Point{xy.x - 40, xy.y - 20}, "xy " + coordinates(xy) + ", the top-left corner");
-    p.measure(Point{xy.x, xy.y + height + 10}, Point{xy.x + width, xy.y + height + 10},
-              "width() " + number(width), Point{xy.x + 55, xy.y + height + 25});
-    p.measure(Point{xy.x - 10, xy.y}, Point{xy.x - 10, xy.y + height}, "height()",
-              Point{xy.x - 56, xy.y + 40});
-    p.note(Point{xy.x - 54, xy.y + 54}, number(height));
+    p.note(beside(xy, -40, -20), "xy " + coordinates(xy) + ", the top-left corner");
+    p.measure(beside(xy, 0, height + 10), beside(xy, width, height + 10),
+              "width() " + number(width), beside(xy, 55, height + 25));
+    p.measure(beside(xy, -10, 0), beside(xy, -10, height), "height()", beside(xy, -56, 40));
+    p.note(beside(xy, -54, 54), number(height));
     p.code("Rectangle{xy, " + number(width) + ", " + number(height) + "}");
 }
 
@@ -245,7 +242,7 @@ void marked_polyline(Picture& p)
     Marked_polyline& m = p.add(new Marked_polyline{"abc"});
     for (Point q : points) m.add(q);
     int i = 0;
-    for (Point q : points) p.note(Point{q.x + 8, q.y + 18}, "point(" + number(i++) + ")");
+    for (Point q : points) p.note(beside(q, 8, 18), "point(" + number(i++) + ")");
     p.note(Point{20, 165}, "point(i) gets marks[i % 3], centred on it");
     p.code("Marked_polyline{\"abc\"}");
 }
@@ -261,7 +258,7 @@ void circle(Picture& p)
     p.note(Point{10, corner.y - 8}, "corner " + coordinates(corner) + ", not the centre");
     const Point centre{corner.x + r, corner.y + r};
     p.point(centre, "center()", Point{-56, 4});
-    p.measure(centre, Point{centre.x + r, centre.y}, "radius() " + number(r), Point{centre.x + r + 4, centre.y + 4});
+    p.measure(centre, beside(centre, r, 0), "radius() " + number(r), beside(centre, r + 4, 4));
     p.code("Circle{corner, " + number(r) + "}");
 }
 
@@ -273,11 +270,11 @@ void ellipse(Picture& p)
     e.set_fill_color(Color::yellow);
     p.guide_box(corner, 2 * w, 2 * h);
     p.point(corner, "", {});
-    p.note(Point{corner.x - 40, corner.y - 10}, "corner " + coordinates(corner) + ", of the box");
+    p.note(beside(corner, -40, -10), "corner " + coordinates(corner) + ", of the box");
     const Point centre{corner.x + w, corner.y + h};
     p.point(centre, "center()", Point{-56, 16});
-    p.measure(centre, Point{centre.x + w, centre.y}, "major() " + number(w), Point{centre.x + 16, centre.y - 6});
-    p.measure(centre, Point{centre.x, centre.y - h}, "minor() " + number(h), Point{centre.x + 8, centre.y - 30});
+    p.measure(centre, beside(centre, w, 0), "major() " + number(w), beside(centre, 16, -6));
+    p.measure(centre, beside(centre, 0, -h), "minor() " + number(h), beside(centre, 8, -30));
     p.code("Ellipse{corner, " + number(w) + ", " + number(h) + "}");
 }
 
@@ -298,16 +295,16 @@ void arc(Picture& p)
     a.set_style(Line_style{Line_style::solid, 3});
     p.guide_box(corner, width, height);
     p.point(corner, "", {});
-    p.note(Point{corner.x - 50, corner.y - 10}, "corner " + coordinates(corner) + ", of the whole box");
+    p.note(beside(corner, -50, -10), "corner " + coordinates(corner) + ", of the whole box");
     const Point centre{corner.x + width / 2, corner.y + height / 2};
     p.guide(centre, on_ellipse(corner, width, height, start));
     p.guide(centre, on_ellipse(corner, width, height, end));
     p.guide(centre, on_ellipse(corner, width, height, 0));
-    p.note(Point{centre.x + 34, centre.y + 14}, "0");
-    p.note(Point{centre.x + 20, centre.y - 18}, "start " + number(start));
-    p.note(Point{centre.x - 76, centre.y + 2}, "end " + number(end));
-    p.note(Point{centre.x - 30, centre.y + 36}, "degrees, counter-clockwise");
-    p.measure(Point{corner.x, corner.y + height + 10}, Point{corner.x + width, corner.y + height + 10},
+    p.note(beside(centre, 34, 14), "0");
+    p.note(beside(centre, 20, -18), "start " + number(start));
+    p.note(beside(centre, -76, 2), "end " + number(end));
+    p.note(beside(centre, -30, 36), "degrees, counter-clockwise");
+    p.measure(beside(corner, 0, height + 10), beside(corner, width, height + 10),
               number(width), Point{centre.x - 10, corner.y + height + 24});
     p.code("Arc{corner, " + number(width) + ", " + number(height) + ", " + number(start) + ", " +
            number(end) + "}");
@@ -320,7 +317,7 @@ void text(Picture& p)
     t.set_font_size(40);
     p.guide(Point{10, xy.y}, Point{290, xy.y});
     p.point(xy, "", {});
-    p.note(Point{xy.x, xy.y + 36}, "xy " + coordinates(xy) + ": the left end of the baseline");
+    p.note(beside(xy, 0, 36), "xy " + coordinates(xy) + ": the left end of the baseline");
     p.code("Text{xy, \"Baseline gy\"}");
 }
 
@@ -333,13 +330,13 @@ void axis(Picture& p)
     x.set_color(Color::black);
     y.set_color(Color::black);
     p.point(origin, "origin", Point{6, 14});
-    p.measure(Point{origin.x, origin.y - 20}, Point{origin.x + x_length / notches, origin.y - 20},
-              "length / n", Point{origin.x + 6, origin.y - 26});
+    p.measure(beside(origin, 0, -20), beside(origin, x_length / notches, -20),
+              "length / n", beside(origin, 6, -26));
     p.point(x.label().point(0), "", {});
     p.note(Point{10, origin.y + 36}, "the x label at (length / 3, origin.y + 20),");
     p.note(Point{10, origin.y + 50}, "from the window's left edge");
     p.point(y.label().point(0), "", {});
-    p.note(Point{origin.x + 10, origin.y - y_length + 14}, "10 left of and above the end");
+    p.note(beside(origin, 10, 14 - y_length), "10 left of and above the end");
     p.code("Axis{Axis::x, origin, " + number(x_length) + ", " + number(notches) + ", \"x label\"}");
 }
 
@@ -357,7 +354,7 @@ void function(Picture& p)
     Function& f = p.add(new Function{parabola, -6, 6, origin, count, xscale, yscale});
     f.set_style(Line_style{Line_style::solid, 2});
     for (int i = 0; i < f.number_of_points(); ++i) p.point(f.point(i), "", {});
-    p.note(Point{origin.x + 6, origin.y + 14}, "origin: argument 0, value 0");
+    p.note(beside(origin, 6, 14), "origin: argument 0, value 0");
     p.note(beside(f.point(0), 8, 0), "r1");
     p.note(beside(f.point(count - 1), -40, -14), "r2 - step");
     p.note(Point{10, 20}, number(count) + " points, r1 = -6 to r2 - step;");
@@ -375,10 +372,10 @@ void image(Picture& p)
     part.set_mask(offset, part_size, part_size);
     p.point(xy, "xy", Point{-16, -6});
     p.point(part_xy, "", {});
-    p.note(Point{part_xy.x - 10, part_xy.y - 8},
+    p.note(beside(part_xy, -10, -8),
            "set_mask(" + coordinates(offset) + ", " + number(part_size) + ", " + number(part_size) + ")");
-    p.note(Point{part_xy.x, part_xy.y + part_size + 16}, "that part, at xy");
-    p.note(Point{xy.x, xy.y + 96 + 16}, "the whole picture, its corner at xy");
+    p.note(beside(part_xy, 0, part_size + 16), "that part, at xy");
+    p.note(beside(xy, 0, 96 + 16), "the whole picture, its corner at xy");
     p.code("Image{xy, \"blastfield.gif\"}");
 }
 
