@@ -324,7 +324,7 @@ void text(Picture& p)
 void axis(Picture& p)
 {
     const Point origin{110, 120};
-    const int x_length = 150, y_length = 100, notches = 3;
+    const int x_length = 150, y_length = 90, notches = 3;
     Axis& x = p.add(new Axis{Axis::x, origin, x_length, notches, "x label"});
     Axis& y = p.add(new Axis{Axis::y, origin, y_length, notches, "y label"});
     x.set_color(Color::black);
@@ -347,14 +347,15 @@ double parabola(double x)
 
 void function(Picture& p)
 {
-    const Point origin{150, 150};
+    const Point origin{150, 140};
     const int count = 12, xscale = 20, yscale = 10;
     p.guide(Point{10, origin.y}, Point{290, origin.y});
     p.guide(Point{origin.x, 20}, Point{origin.x, 170});
     Function& f = p.add(new Function{parabola, -6, 6, origin, count, xscale, yscale});
     f.set_style(Line_style{Line_style::solid, 2});
     for (int i = 0; i < f.number_of_points(); ++i) p.point(f.point(i), "", {});
-    p.note(beside(origin, 6, 14), "origin: argument 0, value 0");
+    p.note(beside(origin, 6, 14), "origin: argument 0,");
+    p.note(beside(origin, 6, 28), "value 0");
     p.note(beside(f.point(0), 8, 0), "r1");
     p.note(beside(f.point(count - 1), -40, -14), "r2 - step");
     p.note(Point{10, 20}, number(count) + " points, r1 = -6 to r2 - step;");
