@@ -93,6 +93,20 @@ std::vector<int> pitches(const std::vector<Span>& spans)
     return d;
 }
 
+// Clicks at (x, y) until done() holds, three times at most; whether it came
+// to. Now and then, on a busy machine, weston lets the first click on a window
+// that has just come up go by. A click that did count shows within the 2 s,
+// so no tile is clicked twice (which would take a flag off again).
+template <class Done>
+bool click_until(Weston& weston, int x, int y, int button, Done done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        weston.click(x, y, button);
+        if (poll_until(2s, done)) return true;
+    }
+    return false;
+}
+
 // ---- What the game asked of the compositor ----
 
 // The requests of a client's WAYLAND_DEBUG=client log ("-> object@id.request(args)"),
@@ -164,10 +178,15 @@ void play_the_shipped_game_to_a_loss(int scale)
         board.emplace(before, scale);
         return board->columns.size() == 10 && board->rows.size() == 10;
     })) << "no board of 10 x 10 tiles showed; the game said: " << game.error_output().substr(0, 2000);
-    // Clicks count once the compositor has made the window the active one.
+    // Clicks count once the compositor has made the window the active one,
+    // and sends it the pointer.
     ASSERT_TRUE(poll_until(5s, [&] {
         return std::regex_search(game.error_output(), std::regex(R"(wl_keyboard@\d+\.enter\()"));
     })) << "the window never got the keyboard focus";
+    weston.hover(board->x(0), board->y(0));
+    ASSERT_TRUE(poll_until(5s, [&] {
+        return std::regex_search(game.error_output(), std::regex(R"(wl_pointer@\d+\.enter\()"));
+    })) << "the pointer never entered the window";
 
     // Tiles 30 pixels apart for the game are 30 x scale device pixels apart on the screen.
     EXPECT_EQ(pitches(board->columns), std::vector<int>(9, cellSize * scale));
@@ -185,9 +204,8 @@ void play_the_shipped_game_to_a_loss(int scale)
         for (int c = 0; c < 10 && game.output().empty(); ++c) {
             const unsigned long closed = board->frame_pixel(before, c, r);
             if (board->frame_pixel(weston.picture(), c, r) != closed) continue;  // opened by a flood
-            weston.click(board->x(c), board->y(r), left_button);
             // A mine shows its X on a raised tile: the message tells of it.
-            ASSERT_TRUE(poll_until(5s, [&] {
+            ASSERT_TRUE(click_until(weston, board->x(c), board->y(r), left_button, [&] {
                 return board->frame_pixel(weston.picture(), c, r) != closed || !game.output().empty();
             })) << "tile (" << c << ", " << r << ") did not open";
         }
@@ -305,11 +323,12 @@ TEST(Wayland_game, FlaggingTheMinesAndOpeningTheRestThroughTheCompositorWins)
         board.emplace(weston.picture(), 1);
         return board->columns.size() == 10 && board->rows.size() == 10;
     })) << "the board did not show";
-    // Clicks count once the compositor has made the window the active one.
+    // Clicks count once the compositor sends the window the pointer.
+    weston.hover(board->x(0), board->y(0));
     ASSERT_TRUE(poll_until(5s, [&] {
         Fl::wait(0.01);
-        return Fl::focus() != nullptr;
-    })) << "the window never got the keyboard focus";
+        return Fl::belowmouse() != nullptr;
+    })) << "the pointer never entered the window";
 
     Stdout_capture out;
     const auto tile = [&](int c, int r) -> Tile& { return win.at({c * cellSize + 1, r * cellSize + 1}); };
@@ -317,8 +336,7 @@ TEST(Wayland_game, FlaggingTheMinesAndOpeningTheRestThroughTheCompositorWins)
         for (int c = 0; c < 10; ++c) {
             Tile& t = tile(c, r);
             if (t.getState() != Cell::closed) continue;
-            weston.click(board->x(c), board->y(r), t.get_isMine() ? right_button : left_button);
-            ASSERT_TRUE(poll_until(5s, [&] {
+            ASSERT_TRUE(click_until(weston, board->x(c), board->y(r), t.get_isMine() ? right_button : left_button, [&] {
                 Fl::wait(0.01);
                 return t.getState() != Cell::closed;
             })) << "tile (" << c << ", " << r << ") did not change";

@@ -120,9 +120,12 @@ std::vector<std::string> Weston::client_environment() const
     return env;
 }
 
+// Raised first, so that no other window on the host display (another
+// compositor's output, a program shown on X) takes the click or hides the output.
 void Weston::pointer_to(int x, int y)
 {
     Display* d = host->display;
+    XRaiseWindow(d, output);
     Window child = 0;
     int rx = 0, ry = 0;
     XTranslateCoordinates(d, output, DefaultRootWindow(d), x, y, &rx, &ry, &child);

@@ -39,6 +39,8 @@ public:
     // Presses and releases mouse button `button` (1 left, 3 right) at (x, y)
     // of the output; returns once the X server has sent the events on.
     void click(int x, int y, int button);
+    // Moves the pointer to (x, y) of the output, likewise.
+    void hover(int x, int y) { pointer_to(x, y); }
 
 private:
     struct Host;  // the X connection, kept opaque so callers need no X headers
