@@ -11,9 +11,6 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -98,49 +95,20 @@ private:
     std::optional<std::string> saved;
 };
 
-// A compose table with no sequences, for the keyboard library to read instead
-// of the locale's (XCOMPOSEFILE names it while this object lives): one comment
-// line, since the library maps the file, which an empty one cannot be, in a
-// memory file, so nothing is written anywhere. Not copyable.
-class No_compose_sequences {
-public:
-    No_compose_sequences() : file(memfd_create("blastfield-compose", MFD_CLOEXEC))
-    {
-        static constexpr char text[] = "# The game takes no text.\n";
-        if (file >= 0 && write(file, text, sizeof text - 1) == static_cast<ssize_t>(sizeof text - 1))
-            named.emplace("XCOMPOSEFILE", ("/proc/self/fd/" + std::to_string(file)).c_str());
-    }
-    No_compose_sequences(const No_compose_sequences&) = delete;
-    No_compose_sequences& operator=(const No_compose_sequences&) = delete;
-    ~No_compose_sequences()
-    {
-        named.reset();
-        if (file >= 0) close(file);
-    }
-
-private:
-    int file;
-    std::optional<Environment_override> named;
-};
-
 // The toolkit sets LC_CTYPE from the environment as it opens the display and
 // sets up the input method in that locale, with the server XMODIFIERS names;
 // in a UTF-8 locale that means parsing a 512 KB compose table and some 35
 // font queries to the X server, about 20 ms. The game takes no text, so for
 // that moment the environment says "C" and no input method server (which
 // might refuse the C locale, and have the toolkit warn of it); the user's
-// locale is in force again afterwards. Under Wayland there is no input
-// method to set up, but the toolkit compiles the keyboard's compose table as
-// it opens the display, as large for the C locale (about 3 ms); so there it
-// reads one without sequences.
+// locale is in force again afterwards. Under Wayland, where there is no input
+// method, the compose table is left out instead.
 void open_display_in_c_locale()
 {
     {
         const Environment_override locale{"LC_ALL", "C"};
         const Environment_override input_method{"XMODIFIERS", "@im=none"};
-        std::optional<No_compose_sequences> compose;
-        if (Graph_lib::Toolkit::backend() == Graph_lib::Toolkit::Backend::wayland) compose.emplace();
-        open_display();
+        Graph_lib::Toolkit::open_display_without_compose_sequences(open_display);
     }
     std::setlocale(LC_CTYPE, "");
 }

@@ -12,8 +12,13 @@
 #include <FL/platform.H>
 #include <wayland-client.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #endif
 
 namespace Graph_lib::Toolkit {
@@ -165,6 +170,46 @@ bool avoid_a_seatless_compositor()
     return true;
 }
 
+namespace {
+
+// A compose table with no sequences, named by XCOMPOSEFILE while this object
+// lives (as the keyboard library reads it): one comment line, since the
+// library maps the file, which an empty one cannot be, in a memory file, so
+// that nothing is written anywhere. Not copyable.
+class No_compose_sequences {
+public:
+    No_compose_sequences() : file(memfd_create("graph_lib-compose", MFD_CLOEXEC))
+    {
+        static constexpr char text[] = "# No sequences: the program takes no text.\n";
+        if (const char* old = std::getenv("XCOMPOSEFILE")) saved = old;
+        if (file >= 0 && write(file, text, sizeof text - 1) == static_cast<ssize_t>(sizeof text - 1))
+            setenv("XCOMPOSEFILE", ("/proc/self/fd/" + std::to_string(file)).c_str(), 1);
+    }
+    No_compose_sequences(const No_compose_sequences&) = delete;
+    No_compose_sequences& operator=(const No_compose_sequences&) = delete;
+    ~No_compose_sequences()
+    {
+        if (saved)
+            setenv("XCOMPOSEFILE", saved->c_str(), 1);
+        else
+            unsetenv("XCOMPOSEFILE");
+        if (file >= 0) close(file);
+    }
+
+private:
+    int file;
+    std::optional<std::string> saved;
+};
+
+}  // namespace
+
+void open_display_without_compose_sequences(void (*open_display)())
+{
+    if (backend() != Backend::wayland) return open_display();
+    const No_compose_sequences none;
+    open_display();
+}
+
 #else
 // ---- The backend: X11 only ----
 
@@ -181,6 +226,11 @@ Backend backend()
 bool avoid_a_seatless_compositor()
 {
     return true;
+}
+
+void open_display_without_compose_sequences(void (*open_display)())
+{
+    open_display();
 }
 
 #endif

@@ -47,6 +47,13 @@ Backend backend();
 // a Wayland backend.
 bool avoid_a_seatless_compositor();
 
+// Calls open_display, which opens the toolkit's display. Under Wayland the
+// toolkit compiles the keyboard's compose table (for typing accented letters)
+// as it opens the display, some 3 ms in any locale; for a program that takes
+// no text, it is given a table without sequences, from memory, instead.
+// Elsewhere this only calls open_display.
+void open_display_without_compose_sequences(void (*open_display)());
+
 // The colour drawing would use now: the toolkit's current colour, or
 // FL_FOREGROUND_COLOR while the toolkit has none yet.
 Fl_Color current_color();
