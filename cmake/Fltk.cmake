@@ -60,6 +60,14 @@ function(blastfield_refuse_fltk14_on_prefix_path)
   endforeach()
 endfunction()
 
+# Windows has FLTK 1.4 only (FLTK 1.3's readers need the POSIX memory files
+# of Named_bytes).
+if(WIN32 AND NOT BLASTFIELD_FLTK_PREFIX)
+  message(FATAL_ERROR "A Windows build needs FLTK 1.4, not the system's FLTK 1.3: set "
+    "BLASTFIELD_FLTK_PREFIX to an FLTK 1.4 built for Windows (scripts/fltk14 --windows builds "
+    "one and prints its prefix).")
+endif()
+
 if(BLASTFIELD_FLTK_PREFIX)
   # A FLTK_DIR cached for another prefix (or passed by hand) would win over the
   # search below, so it is dropped whenever the prefix changes.
