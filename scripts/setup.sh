@@ -53,13 +53,13 @@ DOCS_PACKAGES=(doxygen graphviz xvfb xauth imagemagick x11-utils xdotool)
 FLTK14_PACKAGES=(g++ make cmake dpkg-dev debian-archive-keyring libx11-dev libxext-dev libxft-dev
     libxinerama-dev libxcursor-dev libxfixes-dev libxrender-dev libfontconfig-dev libjpeg-dev
     libpng-dev zlib1g-dev)
-# The Windows build (scripts/fltk14 --windows, scripts/windows): the MinGW-w64
-# cross-compiler, googletest's sources, wine on Xvfb for the build's tools and
-# the tests, ImageMagick and libjpeg's tools for the fixtures, xdotool and
-# ImageMagick for playing the game, zip for the downloads.
+# The Windows build (scripts/fltk14 --windows; scripts/test --windows and
+# scripts/windows): the MinGW-w64 cross-compiler and its tools, GoogleTest's
+# sources, wine on Xvfb for the build's own tools and the tests, ImageMagick
+# and libjpeg's tools for the fixtures, xdotool and ImageMagick to play the game.
 FLTK14_WINDOWS_PACKAGES=(make cmake dpkg-dev debian-archive-keyring g++-mingw-w64-x86-64-posix)
 WINDOWS_PACKAGES=(make cmake g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine wine64
-    xvfb xauth x11-utils xdotool imagemagick libjpeg-turbo-progs zip unzip)
+    xvfb xauth xdotool imagemagick libjpeg-turbo-progs)
 
 # Installs the named Debian packages that are not installed yet: one
 # apt-get update, then one apt-get install; nothing when all are there.
