@@ -58,7 +58,7 @@ FLTK14_PACKAGES=(g++ make cmake dpkg-dev debian-archive-keyring libx11-dev libxe
 # sources, wine on Xvfb for the build's own tools and the tests, ImageMagick
 # and libjpeg's tools for the fixtures, xdotool and ImageMagick to play the game.
 FLTK14_WINDOWS_PACKAGES=(make cmake dpkg-dev debian-archive-keyring g++-mingw-w64-x86-64-posix)
-WINDOWS_PACKAGES=(make cmake g++-mingw-w64-x86-64-posix mingw-w64-tools googletest wine wine64
+WINDOWS_PACKAGES=(make cmake g++-mingw-w64-x86-64-posix googletest wine wine64
     xvfb xauth xdotool imagemagick libjpeg-turbo-progs)
 
 # Installs the named Debian packages that are not installed yet: one
