@@ -62,6 +62,10 @@ open_package blastfield
 expect_field Section '^games$'
 expect_field Description '^mine-field puzzle game'
 for dep in libc6 libstdc\\+\\+6 libfltk1.3; do expect_field Depends "(^|, )$dep( |,|$)"; done
+# The menu entry runs the game in a terminal.
+expect_field Recommends '^xterm \| x-terminal-emulator$'
+grep -qx 'Terminal=true' "$root/usr/share/applications/blastfield.desktop" ||
+    fail "the menu entry does not run the game in a terminal"
 file -b "$root/usr/games/blastfield" | grep -q '^ELF .*executable.*, stripped$' ||
     fail "usr/games/blastfield is not a stripped executable"
 [ ! -e "$root/usr/bin" ] || fail "blastfield ships usr/bin: Debian keeps games in usr/games"
