@@ -7,9 +7,10 @@
 #include "Image.h"
 #include "Window.h"
 #include "counted_window.h"
-#include "printers.h"
 #include "image_fixtures.h"
+#include "printers.h"
 #include "recording_driver.h"
+#include "scratch_folder.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
