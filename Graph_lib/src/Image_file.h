@@ -14,7 +14,7 @@ namespace Graph_lib {
 
 // A regular file opened for reading without blocking; a name that does not
 // open, a directory, FIFO, device or socket is not open. Its bytes are read
-// once, from the descriptor opened here, and the checks (Image_checks) and the
+// once, from the file opened here, and the checks (Image_checks) and the
 // toolkit's reader both see those bytes, so a file that changes meanwhile
 // cannot slip a second content past the checks. Owns the file; not copyable.
 class Image_file {
