@@ -8,7 +8,10 @@
 #ifdef _WIN32
 // ---- Windows ----
 
+#include <FL/fl_utf8.h>
+
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
 #include <stdlib.h>
@@ -23,15 +26,15 @@ HANDLE as_handle(std::intptr_t h)
     return reinterpret_cast<HANDLE>(h);
 }
 
-// The name as Windows takes it, from UTF-8; empty when it is not UTF-8.
+// The name as Windows takes it, read as the toolkit reads file names: UTF-8,
+// a byte that is not taken as Windows-1252, up to the first null byte (as
+// POSIX's open takes it).
 std::wstring wide(const std::string& name)
 {
-    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(),
-                                      static_cast<int>(name.size()), nullptr, 0);
-    if (n <= 0) return {};
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(), static_cast<int>(name.size()),
-                        w.data(), n);
+    const auto size = static_cast<unsigned>(std::strlen(name.c_str()));
+    const unsigned n = fl_utf8toUtf16(name.c_str(), size, nullptr, 0);
+    std::wstring w(n, L'\0');
+    fl_utf8toUtf16(name.c_str(), size, reinterpret_cast<unsigned short*>(w.data()), n + 1);
     return w;
 }
 
@@ -43,7 +46,7 @@ std::wstring wide(const std::string& name)
 Regular_file::Regular_file(const std::string& name)
 {
     const std::wstring w = wide(name);
-    if (w.empty() || w.find(L'\0') != std::wstring::npos) return;
+    if (w.empty()) return;
     const HANDLE h = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) return;
