@@ -8,10 +8,13 @@
 # corner, and when the opened area leaves exactly three tiles closed (told
 # from pixels: the tiles that look as they did before the click), those are
 # the mines. A game where that does not happen is ended and another started.
-# Needs DISPLAY, WINEPREFIX (a prefix with Managed=N), xdotool and ImageMagick.
+# Last, the game runs in a console (wine's, on a terminal that script(1)
+# makes), where the Norwegian letters of the losing message must read right.
+# Needs DISPLAY, WINEPREFIX (a prefix with Managed=N), xdotool, ImageMagick
+# and script.
 # Usage: windows_play.sh BLASTFIELD.EXE WORK_DIR
 set -euo pipefail
-game=${1:?usage: windows_play.sh BLASTFIELD.EXE WORK_DIR}
+game=$(realpath "${1:?usage: windows_play.sh BLASTFIELD.EXE WORK_DIR}")
 work=${2:?usage: windows_play.sh BLASTFIELD.EXE WORK_DIR}
 rm -rf "$work" && mkdir -p "$work"
 cd "$work"
@@ -51,8 +54,10 @@ unchanged_tiles() {
         sed -n 's/^\([0-9]*\),\([0-9]*\):.*gray(0)$/\1 \2/p'
 }
 
+# Starts the game with the command line given, its output in out and err,
+# and waits for its window.
 start_game() {
-    wine "$game" >out 2>err &
+    "$@" >out 2>err &
     pid=$!
     local tries=0
     until xdotool search --onlyvisible --name '^Blastfield$' >/dev/null 2>&1; do
@@ -70,7 +75,7 @@ stop_game() {
 
 lost=0
 for attempt in $(seq 1 40); do
-    start_game
+    start_game wine "$game"
     shot before.png
     # Every tile of a new board looks like the first: the board is where it should be.
     [ "$(convert before.png -crop ${tile}x$tile -format '%#\n' info: | sort -u | wc -l)" -eq 1 ] ||
@@ -104,6 +109,25 @@ for attempt in $(seq 1 40); do
     [ $status -eq 0 ] || fail "the game exited with $status after Escape, not 0"
     [ -z "$(cat err)" ] || fail "the game wrote to standard error: $(cat err)"
     echo "the game exited with 0 on Escape"
-    exit 0
+    won=1
+    break
 done
-fail "no game of 40 was won (lost: $lost)"
+[ "${won:-0}" -eq 1 ] || fail "no game of 40 was won (lost: $lost)"
+
+# In a console: every tile opened, the mines among them. What the terminal
+# shows is the console's drawing, its control sequences taken out.
+start_game script -qfec "wine '$game'" console.txt
+every_tile=()
+for row in $(seq 0 9); do
+    for column in $(seq 0 9); do
+        every_tile+=(mousemove $((board_x + column * tile + tile / 2)) $((board_y + row * tile + tile / 2)) click 1)
+    done
+done
+xdotool "${every_tile[@]}"
+sleep 0.5
+xdotool key Escape
+wait "$pid" || fail "the game in a console did not end with 0 on Escape"
+shown=$(sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' console.txt | tr -d '\r')
+[ "$(grep -c 'Nesten like mye som jeg gjør på grafikk' <<<"$shown")" -eq 3 ] ||
+    fail "a console did not show the losing message three times in UTF-8; it showed: $shown"
+echo "a console showed the three losing messages in UTF-8"

@@ -76,11 +76,17 @@ void set_environment(const char* name, const char* value)
     _putenv_s(name, value ? value : "");
 }
 
+// To a console the C library writes an unbuffered stream byte by byte, and
+// the console decodes each write on its own, so a letter of two UTF-8 bytes
+// would show as two wrong signs: buffered, each flushed message reaches it in
+// one write.
 void keep_standard_output_bytes()
 {
     _setmode(_fileno(stdout), _O_BINARY);
     DWORD mode = 0;
-    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) SetConsoleOutputCP(CP_UTF8);
+    if (!GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) return;
+    SetConsoleOutputCP(CP_UTF8);
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 12);
 }
 
 bool asks_for_painting(const void* system_event)

@@ -41,8 +41,9 @@ private:
 void set_environment(const char* name, const char* value);
 
 // Makes standard output carry the program's bytes as they are: on Windows no
-// CR is added before a line feed, and a console shows the bytes as UTF-8.
-// Nothing to do on POSIX. Call before anything is written.
+// CR is added before a line feed, and a console shows the bytes as UTF-8; it
+// is then buffered, so what is written reaches it at a flush. Nothing to do
+// on POSIX. Call before anything is written.
 void keep_standard_output_bytes();
 
 // Opens the toolkit's connection to the display (fl_open_display), declared
