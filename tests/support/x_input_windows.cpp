@@ -54,6 +54,8 @@ void send_virtual_key(WORD key, bool down)
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
+    // The scan code too: the system's translation of keys into characters reads it.
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
     send(input);
 }
@@ -178,6 +180,11 @@ void press_key(Fl_Window& win, int key)
     give_focus(win);
     send_key(k);
     pump();
+}
+
+void send_key(int key)
+{
+    send_key(key_numbered(key));
 }
 
 void click_on_screen(int x, int y, int button)
