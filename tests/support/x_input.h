@@ -1,4 +1,4 @@
-// x_input: real mouse and key events through the X test extension, for in-process and other windows.
+// x_input: real mouse and key events through the X test extension (on Windows, SendInput), for in-process and other windows.
 #pragma once
 
 #include "Point.h"
