@@ -77,9 +77,13 @@ lost=0
 for attempt in $(seq 1 40); do
     start_game wine "$game"
     shot before.png
-    # Every tile of a new board looks like the first: the board is where it should be.
+    # Every tile of a new board looks like the first, grey 200 inside: the
+    # board is where it should be, in the game's colour.
     [ "$(convert before.png -crop ${tile}x$tile -format '%#\n' info: | sort -u | wc -l)" -eq 1 ] ||
         fail "the window shows no 10 x 10 board of closed tiles at ($board_x, $board_y)"
+    centre="p{$((tile / 2)),$((tile / 2))}"
+    inside=$(convert before.png -format "%[fx:int(255*$centre.r)],%[fx:int(255*$centre.g)],%[fx:int(255*$centre.b)]" info:)
+    [ "$inside" = 200,200,200 ] || fail "a closed tile is $inside inside, not grey 200"
     click_tile 0 0 1
     sleep 0.3
     if [ -s out ]; then
