@@ -3,13 +3,13 @@
 #include "Startup.h"
 
 #include "BlastfieldWindow.h"
+#include "Platform.h"
 #include "Toolkit_compat.h"
 #include "blastfield_icon.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Image.H>
 #include <FL/fl_draw.H>
-#include <FL/x.H>
 
 #include <clocale>
 #include <cstdlib>
@@ -67,7 +67,7 @@ void open_display()
 {
     auto* toolkit_fatal = Fl::fatal;
     Fl::fatal = report_missing_display;
-    fl_open_display();
+    Graph_lib::Platform::open_display();
     Fl::fatal = toolkit_fatal;
 }
 
@@ -78,16 +78,13 @@ public:
     Environment_override(const char* name, const char* value) : name(name)
     {
         if (const char* old = std::getenv(name)) saved = old;
-        setenv(name, value, 1);
+        Graph_lib::Platform::set_environment(name, value);
     }
     Environment_override(const Environment_override&) = delete;
     Environment_override& operator=(const Environment_override&) = delete;
     ~Environment_override()
     {
-        if (saved)
-            setenv(name, saved->c_str(), 1);
-        else
-            unsetenv(name);
+        Graph_lib::Platform::set_environment(name, saved ? saved->c_str() : nullptr);
     }
 
 private:
@@ -193,7 +190,7 @@ void Late_label_font::load_font()
 int Late_label_font::cb_event(void* event, void* self)
 {
     auto& late = *static_cast<Late_label_font*>(self);
-    if (!late.exposed && event && static_cast<XEvent*>(event)->type == Expose) {
+    if (!late.exposed && Graph_lib::Platform::asks_for_painting(event)) {
         late.exposed = true;
         Fl::add_idle(cb_idle, self);
     }
@@ -206,7 +203,7 @@ void Late_label_font::cb_idle(void* self)
     if (late.board.visible() && late.board.damage()) return;  // not drawn yet
     // Let the server finish drawing the frame before the font's set-up keeps
     // this program busy: woken on the same processor, it would wait.
-    XSync(fl_display, False);
+    Graph_lib::Platform::finish_drawing();
     late.load_font();
 }
 
@@ -258,6 +255,7 @@ void keep_keyboard_off_tiles()
 
 int run_game(Start how)
 {
+    Graph_lib::Platform::keep_standard_output_bytes();
     if (!Graph_lib::Toolkit::avoid_a_seatless_compositor()) report_seatless_compositor();
     Graph_lib::Toolkit::keep_legacy_label_contrast();
     Fl::background(200, 200, 200);

@@ -9,6 +9,8 @@
 #include <FL/Fl_JPEG_Image.H>
 
 #if FL_API_VERSION >= 10400 && defined(FLTK_USE_WAYLAND)
+#include "Platform.h"
+
 #include <FL/platform.H>
 #include <wayland-client.h>
 
@@ -166,7 +168,7 @@ bool avoid_a_seatless_compositor()
     wl_display_disconnect(compositor);
     if (seat) return true;
     if (chosen || !is_set("DISPLAY")) return false;
-    setenv("FLTK_BACKEND", "x11", 1);
+    Platform::set_environment("FLTK_BACKEND", "x11");
     return true;
 }
 
@@ -183,16 +185,13 @@ public:
         static constexpr char text[] = "# No sequences: the program takes no text.\n";
         if (const char* old = std::getenv("XCOMPOSEFILE")) saved = old;
         if (file >= 0 && write(file, text, sizeof text - 1) == static_cast<ssize_t>(sizeof text - 1))
-            setenv("XCOMPOSEFILE", ("/proc/self/fd/" + std::to_string(file)).c_str(), 1);
+            Platform::set_environment("XCOMPOSEFILE", ("/proc/self/fd/" + std::to_string(file)).c_str());
     }
     No_compose_sequences(const No_compose_sequences&) = delete;
     No_compose_sequences& operator=(const No_compose_sequences&) = delete;
     ~No_compose_sequences()
     {
-        if (saved)
-            setenv("XCOMPOSEFILE", saved->c_str(), 1);
-        else
-            unsetenv("XCOMPOSEFILE");
+        Platform::set_environment("XCOMPOSEFILE", saved ? saved->c_str() : nullptr);
         if (file >= 0) close(file);
     }
 
