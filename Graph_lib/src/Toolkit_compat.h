@@ -23,6 +23,9 @@
 //   their length; FLTK 1.3's GIF reader takes only a file name, and its JPEG
 //   reader takes no length (it reads on past the end), so there both readers
 //   are given the bytes by name (Named_bytes).
+// - Handing over an open display. FLTK 1.3 takes it in fl_open_display(Display*),
+//   which sets neither the locale nor the error handlers; FLTK 1.4 is told of
+//   it by fl_x11_use_display and then opens the rest itself, as usual.
 namespace Graph_lib::Toolkit {
 
 // The colour drawing would use now: the toolkit's current colour, or
@@ -35,6 +38,16 @@ Fl_Fontsize current_font_size();
 // Labels are judged for contrast by FLTK 1.3's rule on both toolkits, so red
 // stays red on a pressed grey button. Call once, before any window draws.
 void keep_legacy_label_contrast();
+
+// Pixels per toolkit unit in the drawing now: FLTK 1.4 scales windows by the
+// screen's factor, FLTK 1.3 always draws one pixel a unit.
+float drawing_scale();
+
+// Opens the display as fl_open_display() would, with the same locale, input
+// method, error handlers and Fl::fatal when there is no display, but interns
+// the atoms the toolkit then asks for one by one in a single request: the
+// toolkit finds them in Xlib's cache. Does nothing once a display is open.
+void open_display_with_atoms_interned();
 
 // A JPEG or GIF picture decoded from size bytes at data, which the caller has
 // checked. The JPEG is left unnamed: a named one made from memory joins the

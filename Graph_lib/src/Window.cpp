@@ -3,6 +3,7 @@
 
 #include "GUI.h"
 #include "Shape.h"
+#include "Toolkit_compat.h"
 
 #include <FL/Fl.H>
 
@@ -74,6 +75,11 @@ void Window::draw()
 int gui_main()
 {
     return Fl::run();
+}
+
+void open_display()
+{
+    Toolkit::open_display_with_atoms_interned();
 }
 
 }  // namespace Graph_lib
