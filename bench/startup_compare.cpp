@@ -471,15 +471,10 @@ double time_in(const Sample& s, const std::string& name)
     return total / 1e6;
 }
 
-long calls_of(const Sample& s, const std::string& name)
-{
-    return std::count_if(s.calls.begin(), s.calls.end(), [&](const Call& c) { return c.name == name; });
-}
-
 void print_calls(const std::vector<Program>& programs, const Results& results)
 {
-    std::cout << "\nTime in each traced call begun before the first full frame (ms, medians, and in"
-              << " brackets how many calls; the phases library preloaded):\n\n| call |";
+    std::cout << "\nTime in each traced call begun before the first full frame (ms, medians;"
+              << " the phases library preloaded):\n\n| call |";
     for (const Program& p : programs) std::cout << ' ' << p.label << " |";
     std::cout << "\n|---|";
     for (std::size_t i = 0; i < programs.size(); ++i) std::cout << "---:|";
@@ -487,8 +482,7 @@ void print_calls(const std::vector<Program>& programs, const Results& results)
     for (const std::string& name : call_names(results)) {
         std::cout << "| `" << name << "` |";
         for (const std::vector<Sample>& r : results)
-            std::cout << ' ' << median_of(r, [&](const Sample& s) { return time_in(s, name); }) << " ("
-                      << median_of(r, [&](const Sample& s) { return calls_of(s, name); }) << ") |";
+            std::cout << ' ' << median_of(r, [&](const Sample& s) { return time_in(s, name); }) << " |";
         std::cout << '\n';
     }
 }
