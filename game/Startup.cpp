@@ -68,30 +68,23 @@ private:
     std::optional<std::string> saved;
 };
 
-// Installed as Fl::warning for what the game expects the toolkit to warn of.
-void say_nothing(const char*, ...) {}
-
 // The toolkit sets LC_CTYPE from the environment as it opens the display and
 // sets up the input method in that locale, with the server XMODIFIERS names;
 // in a UTF-8 locale that means parsing a 512 KB compose table and some 35
-// font queries to the X server, about 20 ms; even Xlib's own input method in
-// the C locale takes some 1.5 ms, a font set with four round trips among it.
-// The game takes no text, so for that moment the environment says "C" and
-// names an input method server that is never there: opening it fails at
-// once, the toolkit reads keys without one (Escape still closes the window)
-// and only tries again, as quickly, when the pointer enters the window. Its
-// warning that no input method opened is not shown. The user's locale is in
-// force again afterwards. The toolkit's atoms are interned in one request
-// (Graph_lib::open_display), not in some 40 round trips.
+// font queries to the X server, about 20 ms. The game takes no text, so for
+// that moment the environment says "C" and no input method server (which
+// might refuse the C locale, and have the toolkit warn of it); the user's
+// locale is in force again afterwards. (An input method that fails to open
+// would save another 1.5 ms, but the toolkit tries again, in the user's
+// locale, whenever the pointer enters the window.) The toolkit's atoms are
+// interned in one request (Graph_lib::open_display), not in some 40 round
+// trips.
 void open_x11_display_in_c_locale()
 {
     {
         const Environment_override locale{"LC_ALL", "C"};
-        const Environment_override input_method{"XMODIFIERS", "@im=blastfield-takes-no-text"};
-        auto* toolkit_warning = Fl::warning;
-        Fl::warning = say_nothing;
+        const Environment_override input_method{"XMODIFIERS", "@im=none"};
         open_display_or_say_why(Graph_lib::open_display);
-        Fl::warning = toolkit_warning;
     }
     std::setlocale(LC_CTYPE, "");
 }
