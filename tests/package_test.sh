@@ -61,7 +61,12 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 open_package blastfield
 expect_field Section '^games$'
 expect_field Description '^mine-field puzzle game'
-for dep in libc6 libstdc\\+\\+6 libfltk1.3; do expect_field Depends "(^|, )$dep( |,|$)"; done
+# The game carries the toolkit and the C++ run-time (game/CMakeLists.txt), so
+# it depends on the X and font libraries the toolkit uses, not on those.
+for dep in libc6 libx11-6 libxft2 libfontconfig1; do expect_field Depends "(^|, )$dep( |,|$)"; done
+for dep in libfltk1.3 libstdc\\+\\+6; do
+    ! dpkg-deb -f "$deb" Depends | grep -Eq "(^|, )$dep( |,|$)" || fail "blastfield depends on $dep, which it carries"
+done
 file -b "$root/usr/games/blastfield" | grep -q '^ELF .*executable.*, stripped$' ||
     fail "usr/games/blastfield is not a stripped executable"
 [ ! -e "$root/usr/bin" ] || fail "blastfield ships usr/bin: Debian keeps games in usr/games"
