@@ -62,9 +62,16 @@ open_package blastfield
 expect_field Section '^games$'
 expect_field Description '^mine-field puzzle game'
 # The game carries the toolkit and the C++ run-time (game/CMakeLists.txt), so
-# it depends on the X and font libraries the toolkit uses, not on those.
-for dep in libc6 libx11-6 libxft2 libfontconfig1; do expect_field Depends "(^|, )$dep( |,|$)"; done
-for dep in libfltk1.3 libstdc\\+\\+6; do
+# it depends on the X and font libraries the toolkit uses, not on those; a
+# sanitized build links them as shared libraries.
+carried=(libfltk1.3 'libstdc\+\+6')
+needed=(libc6 libx11-6 libxft2 libfontconfig1)
+if grep -q '^BLASTFIELD_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+    needed=(libc6 "${carried[@]}")
+    carried=()
+fi
+for dep in "${needed[@]}"; do expect_field Depends "(^|, )$dep( |,|$)"; done
+for dep in "${carried[@]}"; do
     ! dpkg-deb -f "$deb" Depends | grep -Eq "(^|, )$dep( |,|$)" || fail "blastfield depends on $dep, which it carries"
 done
 file -b "$root/usr/games/blastfield" | grep -q '^ELF .*executable.*, stripped$' ||
