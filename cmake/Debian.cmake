@@ -37,6 +37,10 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianLayout.cmake)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME blastfield)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_GAME_PACKAGE_SHLIBDEPS ON)
+# The menu entry runs the game in a terminal, where its outcome is written:
+# without one, starting it from the menu fails. xterm is a terminal every
+# desktop's launcher knows; any other terminal of the system's serves as well.
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "xterm | x-terminal-emulator")
 set(CPACK_DEBIAN_GAME_DESCRIPTION "mine-field puzzle game
 Blastfield hides a few mines under a board of square tiles. Open a tile
 with the left mouse button and flag it with the right one; an opened tile

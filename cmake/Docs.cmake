@@ -10,3 +10,13 @@ if(DOXYGEN_FOUND)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Writing the reference into ${PROJECT_BINARY_DIR}/docs/html" VERBATIM)
 endif()
+
+# The programs that draw the reference's own pictures, which scripts/screenshot
+# runs: each shape with its geometry marked, and the game in play. Built with
+# everything else, so that a change to the library they no longer fit fails
+# the build rather than the pictures.
+add_executable(shape_pictures ${PROJECT_SOURCE_DIR}/docs/pictures/shape_pictures.cpp)
+target_link_libraries(shape_pictures PRIVATE Graph_lib::graph_lib)
+target_compile_definitions(shape_pictures PRIVATE EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
+add_executable(game_in_play ${PROJECT_SOURCE_DIR}/docs/pictures/game_in_play.cpp)
+target_link_libraries(game_in_play PRIVATE blastfield_game graph_lib_toolkit)

@@ -6,8 +6,7 @@
 using namespace Graph_lib;
 
 // A lamp (a circle with a caption) and a button that switches it on and off.
-// Graph_lib:: spelled out: the toolkit's X11 headers also declare a Window.
-class Lamp_window : public Graph_lib::Window {
+class Lamp_window : public Window {
 public:
     Lamp_window()
         // 1. Make the window.

@@ -8,8 +8,7 @@
 using namespace Graph_lib;
 
 // Reads two whole numbers and shows x op y when an operator button is clicked.
-// Graph_lib:: spelled out: the toolkit's X11 headers also declare a Window.
-class Calculator_window : public Graph_lib::Window {
+class Calculator_window : public Window {
 public:
     Calculator_window()
         // 1. Make the window.

@@ -16,8 +16,8 @@ double quarter_square(double x) { return x * x / 4; }
 
 int main()
 {
-    // 1. Make the window. (Graph_lib:: spelled out: the X11 headers declare a Window too.)
-    Graph_lib::Window win{Point{100, 100}, 600, 400,
+    // 1. Make the window.
+    Window win{Point{100, 100}, 600, 400,
                           "Function plot: sin(x) on [-9, 9] and x*x/4 on [-5, 5], 30 pixels a unit"};
 
     // 2. Make and style the shapes: 30 pixels per unit on both axes, which

@@ -29,8 +29,8 @@ double wave(double x)
 
 int main()
 {
-    // 1. Make the window. Graph_lib:: spelled out where X11 has the same name.
-    Graph_lib::Window win(Point{100, 100}, columns * cell, rows * cell,
+    // 1. Make the window.
+    Window win(Point{100, 100}, columns * cell, rows * cell,
                           "Gallery: every shape and widget of Graph_lib");
     win.color(FL_WHITE);
 
@@ -77,7 +77,7 @@ int main()
     arc.set_style(Line_style(Line_style::solid, 4));
 
     Text text(at(9, 15, 70), "Hello!");  // starts on its baseline at the point
-    text.set_font(Graph_lib::Font::times_bold_italic);
+    text.set_font(Font::times_bold_italic);
     text.set_font_size(26);
     text.set_color(Color::dark_blue);
 

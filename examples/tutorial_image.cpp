@@ -7,7 +7,7 @@ using namespace Graph_lib;
 int main()
 {
     // 1. Make the window.
-    Graph_lib::Window win{Point{100, 100}, 520, 180, "Tutorial 4: images, whole, masked and missing"};
+    Window win{Point{100, 100}, 520, 180, "Tutorial 4: images, whole, masked and missing"};
     win.color(FL_WHITE);
 
     // 2. Make the images. The kind is taken from the file name's suffix.

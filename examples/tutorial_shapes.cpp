@@ -6,8 +6,8 @@ using namespace Graph_lib;
 
 int main()
 {
-    // 1. Make the window. (Graph_lib:: spelled out where X11 has the same name.)
-    Graph_lib::Window win{Point{100, 100}, 400, 300, "Tutorial 2: shapes with colours, fills and line styles"};
+    // 1. Make the window.
+    Window win{Point{100, 100}, 400, 300, "Tutorial 2: shapes with colours, fills and line styles"};
     win.color(FL_WHITE);
 
     // 2. Make and style the shapes. Points are window pixels, y grows downwards.
@@ -31,7 +31,7 @@ int main()
     grass.set_style(Line_style{Line_style::solid, 2});
 
     Text caption{Point{20, 40}, "Home"};
-    caption.set_font(Graph_lib::Font::helvetica_bold);
+    caption.set_font(Font::helvetica_bold);
     caption.set_font_size(24);
     caption.set_color(Color::dark_blue);
 

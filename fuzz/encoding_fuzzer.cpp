@@ -1,8 +1,11 @@
 // Fuzzes get_encoding with arbitrary file names, against a model of its suffix rule.
 //
-// The model: the suffix is everything after the first '.', and only the eight
+// The model: the file's own name is what follows the last '/' or '\\'; its
+// suffix is everything after that name's last '.', and only the eight
 // spellings of the table are known; any other suffix must throw
-// std::out_of_range, and a name without a dot gives Suffix::none.
+// std::out_of_range, and a file name without a dot gives Suffix::none. Every
+// name whose text after its first '.' is a known spelling (the rule before
+// folders' dots were ignored) must keep that kind.
 #include "Image.h"
 
 #include <cstdint>
@@ -17,18 +20,46 @@ namespace Suffix = Graph_lib::Suffix;
 
 namespace {
 
-// The expected kind, or nothing when get_encoding must throw.
-std::optional<Suffix::Encoding> expected(const std::string& name)
+// The kind a suffix names, or nothing when it is unknown.
+std::optional<Suffix::Encoding> known(const std::string& suffix)
 {
-    static const std::map<std::string, Suffix::Encoding> known{
+    static const std::map<std::string, Suffix::Encoding> table{
         {"jpg", Suffix::jpg}, {"JPG", Suffix::jpg}, {"jpeg", Suffix::jpg},
         {"JPEG", Suffix::jpg}, {"gif", Suffix::gif}, {"GIF", Suffix::gif},
         {"bmp", Suffix::bmp}, {"BMP", Suffix::bmp}};
-    std::size_t dot = name.find('.');
-    if (dot == std::string::npos) return Suffix::none;
-    auto found = known.find(name.substr(dot + 1));
-    if (found == known.end()) return std::nullopt;
+    auto found = table.find(suffix);
+    if (found == table.end()) return std::nullopt;
     return found->second;
+}
+
+// The file's own name: the characters after the last separator.
+std::string file_name(const std::string& path)
+{
+    std::string name;
+    for (char c : path) {
+        if (c == '/' || c == '\\')
+            name.clear();
+        else
+            name += c;
+    }
+    return name;
+}
+
+// The expected kind, or nothing when get_encoding must throw.
+std::optional<Suffix::Encoding> expected(const std::string& path)
+{
+    const std::string name = file_name(path);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return Suffix::none;
+    return known(name.substr(dot + 1));
+}
+
+// The kind the first-dot rule gave, where it gave one.
+std::optional<Suffix::Encoding> kind_after_first_dot(const std::string& path)
+{
+    const std::size_t dot = path.find('.');
+    if (dot == std::string::npos) return std::nullopt;
+    return known(path.substr(dot + 1));
 }
 
 void fail(const char* what)
@@ -43,12 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string name(reinterpret_cast<const char*>(data), size);
     const std::optional<Suffix::Encoding> want = expected(name);
+    const std::optional<Suffix::Encoding> before = kind_after_first_dot(name);
+    if (before && want != before) fail("a name the first-dot rule knew changed its kind");
     try {
         Suffix::Encoding got = Graph_lib::get_encoding(name);
         if (!want) fail("an unknown suffix did not throw");
         if (got != *want) fail("wrong kind for the suffix");
     } catch (const std::out_of_range&) {
-        if (want) fail("a known suffix or a name without a dot threw");
+        if (want) fail("a known suffix or a file name without a dot threw");
     }
     return 0;
 }

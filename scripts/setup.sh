@@ -118,7 +118,9 @@ start_virtual_display() {
     local screen=${1:-1280x1024x24}
     local n
     n=$(free_display_number 90)
-    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: a server resets whenever its last client leaves, refusing
+    # connections meanwhile, and tests come and go all the time.
+    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
     export DISPLAY=":$n"

@@ -8,6 +8,8 @@
 #include "printers.h"
 #include "recording_driver.h"
 
+#include <FL/fl_draw.H>
+
 #include <algorithm>
 #include <climits>
 #include <string>

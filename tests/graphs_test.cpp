@@ -6,6 +6,8 @@
 #include "printers.h"
 #include "recording_driver.h"
 
+#include <FL/fl_draw.H>
+
 #include <climits>
 #include <cmath>
 #include <limits>

@@ -11,6 +11,7 @@
 #include "scratch_folder.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 
 #include <cstdlib>
 #include <filesystem>
@@ -77,16 +78,32 @@ Calls caption_then_placeholder(const std::string& caption)
 
 // ---- Suffixes and opening ----
 
-TEST(Get_encoding, MapsTheSuffixAfterTheFirstDot)
+TEST(Get_encoding, MapsTheSuffixAfterTheLastDotOfTheFilesOwnName)
 {
     struct Case {
         const char* name;
         Suffix::Encoding kind;
     };
     const Case cases[] = {
-        {"photo.jpg", Suffix::jpg}, {"photo.JPG", Suffix::jpg},  {"photo.jpeg", Suffix::jpg},
-        {"photo.JPEG", Suffix::jpg}, {"anim.gif", Suffix::gif}, {"anim.GIF", Suffix::gif},
-        {"pic.bmp", Suffix::bmp},    {"pic.BMP", Suffix::bmp},  {"photo", Suffix::none},
+        {"photo.jpg", Suffix::jpg},
+        {"photo.JPG", Suffix::jpg},
+        {"photo.jpeg", Suffix::jpg},
+        {"photo.JPEG", Suffix::jpg},
+        {"anim.gif", Suffix::gif},
+        {"anim.GIF", Suffix::gif},
+        {"pic.bmp", Suffix::bmp},
+        {"pic.BMP", Suffix::bmp},
+        {"photo", Suffix::none},
+        // Dots in folders, and more than one in the name
+        {"./photo.jpg", Suffix::jpg},
+        {"../img/photo.jpg", Suffix::jpg},
+        {"/home/ada/.local/share/anim.gif", Suffix::gif},
+        {"IMG_2024.01.05.jpg", Suffix::jpg},
+        {"photo.tar.gif", Suffix::gif},
+        {"my.dir/photo", Suffix::none},
+        {"../photo", Suffix::none},
+        {"C:\\Users\\ada\\my.pictures\\pic.BMP", Suffix::bmp},
+        {"my.dir\\photo", Suffix::none},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -96,8 +113,8 @@ TEST(Get_encoding, MapsTheSuffixAfterTheFirstDot)
 
 TEST(Get_encoding, ThrowsForASuffixNotInTheTable)
 {
-    for (const char* name :
-         {"photo.Jpg", "photo.png", "photo.", "photo.tar.gif", "./photo.jpg", "../img/photo.jpg"}) {
+    for (const char* name : {"photo.Jpg", "photo.png", "photo.", "photo.jpg.png", "../img/photo.png",
+                             "my.dir/photo.", ".."}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(Graph_lib::get_encoding(name), std::out_of_range);
     }
@@ -400,6 +417,21 @@ TEST(Image, FailuresShowACaptionAndThePlaceholder)
         EXPECT_EQ(drawing(img), caption_then_placeholder(k.caption));
         img.set_mask({2, 1}, 3, 2);
         EXPECT_EQ(drawing(img), caption_then_placeholder(k.caption)) << "mask ignored";
+    }
+}
+
+// The folders' dots do not hide the file's kind: the picture shows.
+TEST(Image, ShowsAPictureUnderAFolderWithDots)
+{
+    const Scratch_folder files("image_test");
+    std::filesystem::create_directory(files / "my.dir");
+    const std::string copy = files / "my.dir/IMG_2024.01.05.jpg";
+    std::filesystem::copy_file(fixture("good.jpg"), copy);
+    for (const std::string& name : {copy, files.path + "/./my.dir/../my.dir/IMG_2024.01.05.jpg"}) {
+        SCOPED_TRACE(name);
+        const Image img({10, 20}, name);
+        EXPECT_EQ(img.caption_text(), "");
+        EXPECT_EQ(drawing(img), Calls{"rgb_image 10 20 7 4 0 0"});
     }
 }
 

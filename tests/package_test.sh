@@ -74,6 +74,10 @@ for dep in "${needed[@]}"; do expect_field Depends "(^|, )$dep( |,|$)"; done
 for dep in "${carried[@]}"; do
     ! dpkg-deb -f "$deb" Depends | grep -Eq "(^|, )$dep( |,|$)" || fail "blastfield depends on $dep, which it carries"
 done
+# The menu entry runs the game in a terminal.
+expect_field Recommends '^xterm \| x-terminal-emulator$'
+grep -qx 'Terminal=true' "$root/usr/share/applications/blastfield.desktop" ||
+    fail "the menu entry does not run the game in a terminal"
 file -b "$root/usr/games/blastfield" | grep -q '^ELF .*executable.*, stripped$' ||
     fail "usr/games/blastfield is not a stripped executable"
 [ ! -e "$root/usr/bin" ] || fail "blastfield ships usr/bin: Debian keeps games in usr/games"

@@ -7,6 +7,8 @@
 #include "Window.h"
 #include "pixels.h"
 
+#include <FL/fl_draw.H>
+
 namespace {
 
 // Declarations, not a directive, so that these hide X11's global Window.

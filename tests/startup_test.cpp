@@ -151,9 +151,8 @@ bool shows(const std::vector<unsigned long>& frame, unsigned long rgb)
 
 // The frames a player sees: the board as it comes up, with a flag on the
 // top-left tile, and with the flag taken off again.
-std::vector<std::vector<unsigned long>> frames_of(const char* program)
+std::vector<std::vector<unsigned long>> frames_of(X_session& x, const char* program)
 {
-    X_session x;
     Child_process game({program});
     const unsigned long w = x.wait_for_window(game.pid(), 10s);
     if (!w) return {};
@@ -170,9 +169,10 @@ std::vector<std::vector<unsigned long>> frames_of(const char* program)
 
 TEST(Startup, TheQuickStartShowsTheSameFramesAsTheToolkitsDefaultStart)
 {
-    ASSERT_TRUE(X_session().connected()) << "no X display";
-    const auto quick = frames_of(BLASTFIELD_GAME);
-    const auto plain = frames_of(BLASTFIELD_PLAIN_START);
+    X_session x;
+    ASSERT_TRUE(x.connected()) << "no X display";
+    const auto quick = frames_of(x, BLASTFIELD_GAME);
+    const auto plain = frames_of(x, BLASTFIELD_PLAIN_START);
     ASSERT_EQ(quick.size(), 3u) << "the game mapped no window";
     ASSERT_EQ(plain.size(), 3u) << "the plain start mapped no window";
     const char* names[] = {"the first frame", "a flag placed", "the flag taken off"};

@@ -18,10 +18,12 @@ namespace Suffix {
 enum Encoding : int { none, jpg, gif, bmp };
 }
 
-// The kind named by everything after the first '.' of the name (dots in
-// folders count): jpg, JPG, jpeg, JPEG, gif, GIF, bmp or BMP, matched
-// exactly; none when there is no dot. Any other suffix, the empty one
-// included, throws std::out_of_range.
+// The kind named by the suffix of the file's own name, the path's last
+// component (after the last '/' or '\\'): everything after its last '.'.
+// jpg, JPG, jpeg, JPEG, gif, GIF, bmp or BMP, matched exactly; none when the
+// file's name has no dot, whatever dots its folders have ("../img/photo" and
+// "my.dir/photo" are none, "IMG_2024.01.05.jpg" is jpg). Any other suffix, the
+// empty one included, throws std::out_of_range.
 Suffix::Encoding get_encoding(const std::string& s);
 
 // Whether the file can be opened for reading: only a regular file (or a link

@@ -6,7 +6,6 @@
 #include "support.h"
 
 #include <FL/Enumerations.H>
-#include <FL/fl_draw.H>
 
 namespace Graph_lib {
 
@@ -14,13 +13,17 @@ namespace Graph_lib {
 // thin line). Both go to fl_line_style unchecked when a shape is drawn.
 class Line_style {
 public:
-    // Named toolkit line styles; every value is passed to fl_line_style unchanged.
+    // Named toolkit line styles; every value is passed to fl_line_style
+    // unchanged. They are the toolkit's FL_SOLID to FL_DASHDOTDOT, written as
+    // numbers (and checked against them where the library is built) because
+    // the toolkit's drawing header would bring the windowing system's global
+    // names, Window and Font among them, into every program.
     enum Line_style_type {
-        solid = FL_SOLID,
-        dash = FL_DASH,
-        dot = FL_DOT,
-        dashdot = FL_DASHDOT,
-        dashdotdot = FL_DASHDOTDOT,
+        solid = 0,
+        dash = 1,
+        dot = 2,
+        dashdot = 3,
+        dashdotdot = 4,
     };
 
     // A named style, in the thin line.

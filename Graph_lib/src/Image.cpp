@@ -14,8 +14,10 @@ Suffix::Encoding get_encoding(const std::string& s)
         {"jpg", Suffix::jpg}, {"JPG", Suffix::jpg}, {"jpeg", Suffix::jpg}, {"JPEG", Suffix::jpg},
         {"gif", Suffix::gif}, {"GIF", Suffix::gif}, {"bmp", Suffix::bmp}, {"BMP", Suffix::bmp},
     };
-    const std::string::size_type dot = s.find('.');
-    if (dot == std::string::npos) return Suffix::none;
+    // Folders may have dots ("../img", "~/.local"): only the file's own name counts.
+    const std::string::size_type name_start = s.find_last_of("/\\") + 1;  // npos + 1 is 0
+    const std::string::size_type dot = s.rfind('.');
+    if (dot == std::string::npos || dot < name_start) return Suffix::none;
     return suffix_map.at(s.substr(dot + 1));
 }
 

@@ -8,6 +8,11 @@
 
 namespace Graph_lib {
 
+// The header names the toolkit's line styles by number.
+static_assert(int{Line_style::solid} == FL_SOLID && int{Line_style::dash} == FL_DASH &&
+              int{Line_style::dot} == FL_DOT && int{Line_style::dashdot} == FL_DASHDOT &&
+              int{Line_style::dashdotdot} == FL_DASHDOTDOT);
+
 Shape::Shape()
     : line_color(static_cast<int>(Toolkit::current_color())), line_style(0), fill(Color::invisible)
 {

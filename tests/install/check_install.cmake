@@ -1,6 +1,7 @@
 # Installs a finished build into a fresh prefix, then builds three consumers of
 # Graph_lib that set no C++ standard of their own: through find_package, through
-# add_subdirectory of the source tree and through pkg-config. Each must link
+# add_subdirectory of the checkout or of its Graph_lib folder, and through
+# pkg-config. Each must link
 # the toolkit the library was built with, which it shows when run. The examples
 # are built against the prefix too.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
@@ -55,9 +56,23 @@ set(prefix_only -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=
 build_project(find_package ${SOURCE_DIR}/tests/install ${prefix_only})
 check_consumer(find_package ${WORK_DIR}/find_package/consumer)
 
-build_project(subdirectory ${SOURCE_DIR}/tests/install/subdirectory
-  -DGRAPH_LIB_SOURCE_DIR=${SOURCE_DIR} -DBLASTFIELD_TESTS=OFF "-DBLASTFIELD_FLTK_PREFIX=${FLTK_PREFIX}")
-check_consumer(subdirectory ${WORK_DIR}/subdirectory/consumer)
+# The whole checkout or its Graph_lib folder, with no option set: either builds
+# the libraries and nothing else of the project.
+foreach(form IN ITEMS checkout library_folder)
+  if(form STREQUAL checkout)
+    set(tree ${SOURCE_DIR})
+  else()
+    set(tree ${SOURCE_DIR}/Graph_lib)
+  endif()
+  build_project(subdirectory_${form} ${SOURCE_DIR}/tests/install/subdirectory
+    -DGRAPH_LIB_SOURCE_DIR=${tree} "-DBLASTFIELD_FLTK_PREFIX=${FLTK_PREFIX}")
+  check_consumer(subdirectory_${form} ${WORK_DIR}/subdirectory_${form}/consumer)
+  foreach(part game examples tests docs bin)
+    if(EXISTS ${WORK_DIR}/subdirectory_${form}/graph_lib/${part})
+      message(FATAL_ERROR "add_subdirectory of the ${form} made graph_lib/${part}: only the libraries belong there")
+    endif()
+  endforeach()
+endforeach()
 
 # The command line a newcomer types: g++ app.cpp $(pkg-config --cflags --libs graph_lib)
 set(ENV{PKG_CONFIG_PATH} ${prefix}/lib/pkgconfig)

@@ -70,8 +70,13 @@ bool shows_colour(Display* d, Window w, int x, int y, int width, int height, uns
 
 }  // namespace
 
-X_session::X_session() : display(XOpenDisplay(nullptr))
+// An X server resets when its last client leaves, and a connection asked for
+// meanwhile is refused ("connection reset"): a test that was the only client
+// a moment ago would see no display. So the opening is tried again for a while.
+X_session::X_session() : display(nullptr)
 {
+    using namespace std::chrono_literals;
+    poll_until(5s, [&] { return (display = XOpenDisplay(nullptr)) != nullptr; });
     XSetErrorHandler(ignore_x_error);
 }
 

@@ -9,7 +9,9 @@
 #include <sys/types.h>
 
 // A connection to the X display named by DISPLAY, for driving a process's
-// window from outside, as a user would. Not copyable.
+// window from outside, as a user would; opening it is retried for a few
+// seconds, since a server that lost its last client refuses connections while
+// it resets. The other operations need connected(). Not copyable.
 class X_session {
 public:
     X_session();
