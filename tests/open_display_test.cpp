@@ -4,9 +4,10 @@
 // of its own, so each opens the display first.
 #include "Window.h"
 
-#include <FL/Fl.H>
-#include <FL/x.H>
 #include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <FL/x.H>  // after GoogleTest: X11 defines None and Bool
 
 #include <clocale>
 #include <cstdarg>
