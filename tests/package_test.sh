@@ -61,11 +61,11 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 open_package blastfield
 expect_field Section '^games$'
 expect_field Description '^mine-field puzzle game'
-# The game carries the toolkit and the C++ run-time (game/CMakeLists.txt), so
-# it depends on the X and font libraries the toolkit uses, not on those; a
-# sanitized build links them as shared libraries.
-carried=(libfltk1.3 'libstdc\+\+6')
-needed=(libc6 libx11-6 libxft2 libfontconfig1)
+# The game carries the toolkit, its X extension libraries and the C++ run-time
+# (game/CMakeLists.txt), so it depends on Xlib and the font libraries, not on
+# those; a sanitized build links them all as shared libraries.
+carried=(libfltk1.3 'libstdc\+\+6' libxft2)
+needed=(libc6 libx11-6 libfontconfig1 libfreetype6)
 if grep -q '^BLASTFIELD_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
     needed=(libc6 "${carried[@]}")
     carried=()
