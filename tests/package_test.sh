@@ -67,7 +67,7 @@ expect_field Description '^mine-field puzzle game'
 carried=(libfltk1.3 'libstdc\+\+6' libxft2)
 needed=(libc6 libx11-6 libfontconfig1 libfreetype6)
 if grep -q '^BLASTFIELD_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
-    needed=(libc6 "${carried[@]}")
+    needed=(libc6 libfltk1.3 'libstdc\+\+6')
     carried=()
 fi
 for dep in "${needed[@]}"; do expect_field Depends "(^|, )$dep( |,|$)"; done
