@@ -39,6 +39,20 @@ function(blastfield_require_fltk_series version wanted where)
   endif()
 endfunction()
 
+# Stops the configure unless the FLTK 1.4 whose FL/fl_config.h is in
+# <include_dir> was built for the system this build is for: X11 (or Wayland)
+# on Linux, Windows for a Windows build.
+function(blastfield_require_fltk_system include_dir)
+  file(STRINGS "${include_dir}/FL/fl_config.h" unix_backends REGEX "^#define FLTK_USE_(X11|WAYLAND) ")
+  if(WIN32 AND unix_backends)
+    message(FATAL_ERROR "The FLTK at ${BLASTFIELD_FLTK_PREFIX} is built for X11, not for Windows: "
+      "scripts/fltk14 --windows builds one for Windows and prints its prefix.")
+  elseif(NOT WIN32 AND NOT unix_backends)
+    message(FATAL_ERROR "The FLTK at ${BLASTFIELD_FLTK_PREFIX} is not built for X11 (it has no X11 "
+      "or Wayland backend): scripts/fltk14 builds one for X11 and prints its prefix.")
+  endif()
+endfunction()
+
 # An FLTK 1.4 on the prefix path asks for it the wrong way: with the default
 # choice, the build would take the system's 1.3 without a word. Stops the
 # configure, saying how to choose.
@@ -59,6 +73,14 @@ function(blastfield_refuse_fltk14_on_prefix_path)
     endif()
   endforeach()
 endfunction()
+
+# Windows has FLTK 1.4 only (FLTK 1.3's readers need the POSIX memory files
+# of Named_bytes).
+if(WIN32 AND NOT BLASTFIELD_FLTK_PREFIX)
+  message(FATAL_ERROR "A Windows build needs FLTK 1.4, not the system's FLTK 1.3: set "
+    "BLASTFIELD_FLTK_PREFIX to an FLTK 1.4 built for Windows (scripts/fltk14 --windows builds "
+    "one and prints its prefix).")
+endif()
 
 if(BLASTFIELD_FLTK_PREFIX)
   # A FLTK_DIR cached for another prefix (or passed by hand) would win over the
@@ -84,6 +106,8 @@ if(BLASTFIELD_FLTK_PREFIX)
   endif()
   blastfield_fltk_header_version(GRAPH_LIB_FLTK_VERSION ${FLTK_INCLUDE_DIRS})
   blastfield_require_fltk_series("${GRAPH_LIB_FLTK_VERSION}" 1.4 "${GRAPH_LIB_FLTK_VERSION_HEADER}")
+  get_filename_component(fltk_include_dir "${GRAPH_LIB_FLTK_VERSION_HEADER}" DIRECTORY)
+  blastfield_require_fltk_system("${fltk_include_dir}/..")
   get_filename_component(GRAPH_LIB_FLTK_DIR "${FLTK_CONFIG}" DIRECTORY)
   set(GRAPH_LIB_FLTK_TARGETS fltk::images fltk::fltk)
 else()

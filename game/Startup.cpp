@@ -4,6 +4,7 @@
 #include "Startup.h"
 
 #include "BlastfieldWindow.h"
+#include "Platform.h"
 #include "Toolkit_compat.h"
 #include "blastfield_icon.h"
 
@@ -11,9 +12,9 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Image.H>
 #include <FL/fl_draw.H>
-#include <FL/x.H>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -51,16 +52,13 @@ public:
     Environment_override(const char* name, const char* value) : name(name)
     {
         if (const char* old = std::getenv(name)) saved = old;
-        setenv(name, value, 1);
+        Graph_lib::Platform::set_environment(name, value);
     }
     Environment_override(const Environment_override&) = delete;
     Environment_override& operator=(const Environment_override&) = delete;
     ~Environment_override()
     {
-        if (saved)
-            setenv(name, saved->c_str(), 1);
-        else
-            unsetenv(name);
+        Graph_lib::Platform::set_environment(name, saved ? saved->c_str() : nullptr);
     }
 
 private:
@@ -79,7 +77,7 @@ private:
 // locale, whenever the pointer enters the window.) The toolkit's atoms are
 // interned in one request (Graph_lib::open_display), not in some 40 round
 // trips.
-void open_x11_display_in_c_locale()
+void open_display_in_c_locale()
 {
     {
         const Environment_override locale{"LC_ALL", "C"};
@@ -122,7 +120,7 @@ private:
     static constexpr Fl_Boxtype drawn = FL_UP_BOX;
 
     struct Copy {
-        Fl_Offscreen image{};
+        std::uintptr_t image = 0;  // a toolkit off-screen image
         int w = 0, h = 0;
         Fl_Color color = 0;
         float scale = 0;
@@ -163,17 +161,14 @@ void Copied_raised_box::draw(int x, int y, int w, int h, Fl_Color c)
     if (!made.image || made.w != w || made.h != h || made.color != c ||
         made.scale != Graph_lib::Toolkit::drawing_scale())
         make_copy(w, h, c);
-    fl_copy_offscreen(x, y, w, h, made.image, 0, 0);
+    Graph_lib::Toolkit::copy_image(made.image, x, y, w, h);
 }
 
 void Copied_raised_box::make_copy(int w, int h, Fl_Color c)
 {
     Copy& made = copy();
-    if (made.image) fl_delete_offscreen(made.image);
-    made = Copy{fl_create_offscreen(w, h), w, h, c, Graph_lib::Toolkit::drawing_scale()};
-    fl_begin_offscreen(made.image);
-    fl_draw_box(drawn, 0, 0, w, h, c);
-    fl_end_offscreen();
+    if (made.image) Graph_lib::Toolkit::delete_image(made.image);
+    made = Copy{Graph_lib::Toolkit::box_image(drawn, w, h, c), w, h, c, Graph_lib::Toolkit::drawing_scale()};
 }
 
 // ---- The label font, after the first frame ----
@@ -231,7 +226,7 @@ void Late_label_font::stop_watching()
 int Late_label_font::cb_event(void* event, void* self)
 {
     auto& late = *static_cast<Late_label_font*>(self);
-    if (!late.exposed && event && static_cast<XEvent*>(event)->type == Expose) {
+    if (!late.exposed && Graph_lib::Platform::asks_for_painting(event)) {
         late.exposed = true;
         Fl::add_idle(cb_idle, self);
     }
@@ -245,7 +240,7 @@ void Late_label_font::cb_idle(void* self)
     late.stop_watching();
     // Let the server finish drawing the frame before the font's set-up keeps
     // this program busy: woken on the same processor, it would wait.
-    XSync(fl_display, False);
+    Graph_lib::Platform::finish_drawing();
     fl_font(late.font, late.size);
     fl_width("12345678X");
 }
@@ -289,12 +284,13 @@ void keep_keyboard_off_tiles()
 
 int run_game(Start how)
 {
+    Graph_lib::Platform::keep_standard_output_bytes();
     Graph_lib::Toolkit::keep_legacy_label_contrast();
     Fl::background(200, 200, 200);
     if (how == Start::quick)
-        open_x11_display_in_c_locale();
+        open_display_in_c_locale();
     else
-        open_display_or_say_why(fl_open_display);
+        open_display_or_say_why(Graph_lib::Platform::open_display);
     name_windows();
     keep_keyboard_off_tiles();
     BlastfieldWindow win{Graph_lib::Point{200, 300}, 10, 10, 3, "Blastfield"};

@@ -53,6 +53,13 @@ DOCS_PACKAGES=(doxygen graphviz xvfb xauth imagemagick x11-utils xdotool)
 FLTK14_PACKAGES=(g++ make cmake dpkg-dev debian-archive-keyring libx11-dev libxext-dev libxft-dev
     libxinerama-dev libxcursor-dev libxfixes-dev libxrender-dev libfontconfig-dev libjpeg-dev
     libpng-dev zlib1g-dev)
+# The Windows build (scripts/fltk14 --windows; scripts/test --windows and
+# scripts/windows): the MinGW-w64 cross-compiler and its tools, GoogleTest's
+# sources, wine on Xvfb for the build's own tools and the tests, ImageMagick
+# and libjpeg's tools for the fixtures, xdotool and ImageMagick to play the game.
+FLTK14_WINDOWS_PACKAGES=(make cmake dpkg-dev debian-archive-keyring g++-mingw-w64-x86-64-posix)
+WINDOWS_PACKAGES=(make cmake g++-mingw-w64-x86-64-posix googletest wine wine64
+    xvfb xauth xdotool imagemagick libjpeg-turbo-progs)
 
 # Installs the named Debian packages that are not installed yet: one
 # apt-get update, then one apt-get install; nothing when all are there.
@@ -131,4 +138,39 @@ start_virtual_display() {
         [ $tries -lt 100 ] || die "Xvfb did not come up on :$n"
         sleep 0.1
     done
+}
+
+# Windows builds (scripts/test --windows, scripts/windows): sets WINDOWS_ARGS,
+# the cmake arguments that cross-build with MinGW-w64 against the Windows
+# FLTK 1.4 that scripts/fltk14 --windows builds.
+select_windows() {
+    local prefix
+    prefix=$("$ROOT/scripts/fltk14" --windows) || die "could not obtain FLTK 1.4 for Windows (see above)"
+    WINDOWS_ARGS=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/MinGW-w64.cmake" -DBLASTFIELD_FLTK_PREFIX="$prefix")
+}
+
+# Readies wine for the programs of the Windows build in $1: a 64-bit prefix of
+# its own ($1/wine, made once) whose X11 driver leaves windows unmanaged
+# (Managed=N; a managed hidden window waits about 2 s for a window manager
+# that is not there), on the current DISPLAY, quiet. Its server is started
+# here, apart from any pipe (a server that a test starts keeps the test's
+# output pipe open, and ctest waits on it), and stops a minute after the
+# last program. So are the system's own programs (services, the desktop),
+# which the first program would start otherwise, and they too would inherit
+# its pipes.
+start_wine() {
+    export WINEPREFIX="$1/wine" WINEARCH=win64 WINEDEBUG=-all
+    if [ ! -f "$WINEPREFIX/.blastfield" ]; then
+        echo "Making a wine prefix in $WINEPREFIX"
+        rm -rf "$WINEPREFIX"
+        mkdir -p "$1"
+        wineboot --init >/dev/null 2>&1 || die "wineboot could not make $WINEPREFIX"
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+            die "could not set wine's X11 driver to unmanaged windows"
+        wineserver -w  # the server writes the registry as it ends
+        touch "$WINEPREFIX/.blastfield"
+    fi
+    wineserver -k 2>/dev/null || true
+    wineserver -p60 </dev/null >/dev/null 2>&1 || die "could not start the wine server"
+    wineboot </dev/null >/dev/null 2>&1 || die "could not start wine's own programs"
 }

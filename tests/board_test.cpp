@@ -5,12 +5,11 @@
 #include "BlastfieldWindow.h"
 #include "centre.h"
 #include "printers.h"
+#include "window_system.h"
 #include "x_input.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
-#include <FL/platform.H>
-#include <X11/Xutil.h>
 
 #include <stdexcept>
 #include <type_traits>
@@ -176,13 +175,10 @@ TEST_F(Board, CannotBeResized)
 {
     ASSERT_TRUE(x_input::wait_until_mapped(win));
     EXPECT_EQ(win.resizable(), nullptr);
-    XSizeHints hints{};
-    long supplied = 0;
-    ASSERT_TRUE(XGetWMNormalHints(fl_display, fl_xid(&win), &hints, &supplied));
-    ASSERT_TRUE(hints.flags & PMinSize);
-    ASSERT_TRUE(hints.flags & PMaxSize);
-    EXPECT_EQ(Point(hints.min_width, hints.min_height), Point(210, 120));
-    EXPECT_EQ(Point(hints.max_width, hints.max_height), Point(210, 120));
+    const auto limits = window_system::size_limits(win);
+    ASSERT_TRUE(limits) << "no smallest and largest size asked of the window system";
+    EXPECT_EQ(Point(limits->min_width, limits->min_height), Point(210, 120));
+    EXPECT_EQ(Point(limits->max_width, limits->max_height), Point(210, 120));
 }
 
 TEST(BoardChecks, BadSizesAndTooManyMinesThrowBeforeAnyWindowShows)

@@ -1,11 +1,13 @@
 // Tests of the image shape: suffixes, captions, placeholders, masked drawing
-// and the broken files made by tests/fixtures/make_fixtures.sh.
+// and the broken files made by tests/fixtures/make_fixtures.sh. What only
+// POSIX systems have (FIFOs, sockets, devices, limits) is in image_files_test.
 // GoogleTest first: the toolkit's X11 headers define None and Bool as macros.
 #include <gtest/gtest.h>
 
 #include "Image.h"
 #include "Window.h"
 #include "counted_window.h"
+#include "image_fixtures.h"
 #include "printers.h"
 #include "recording_driver.h"
 #include "scratch_folder.h"
@@ -25,17 +27,6 @@
 #include <type_traits>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/inotify.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 // Declarations, not a directive, so that these hide X11's global Window.
@@ -46,16 +37,6 @@ namespace Suffix = Graph_lib::Suffix;
 
 static_assert(!std::is_copy_constructible_v<Image>);
 static_assert(!std::is_copy_assignable_v<Image>);
-
-std::string fixture(const std::string& name)
-{
-    return std::string(IMAGE_FIXTURES) + '/' + name;
-}
-
-std::string quoted(const std::string& s)
-{
-    return '"' + s + '"';
-}
 
 // What drawing the image asks of the toolkit, colour and style calls aside.
 Calls drawing(const Image& img)
@@ -136,251 +117,6 @@ TEST(Can_open, OnlyReadableFilesOpen)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         EXPECT_EQ(Graph_lib::can_open(k.file), k.opens);
-    }
-}
-
-// ---- Files that are not regular files, and files that change ----
-
-// Reads what the child writes until it ends, for at most five seconds;
-// false when it did not end in time.
-bool read_until_end(int fd, std::string& text)
-{
-    pollfd ready{fd, POLLIN, 0};
-    for (char buffer[256]; poll(&ready, 1, 5000) > 0;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) return true;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    return false;
-}
-
-// What `run` says, found in a child process, so that a file that blocks or
-// kills it fails the test instead of hanging or ending it: "hangs" when the
-// child is still at it after five seconds (it is then killed), "died" when it
-// ended without saying anything.
-std::string said_in_a_child(const std::function<std::string()>& run)
-{
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe_ends[0]);
-        const std::string said = run();
-        if (write(pipe_ends[1], said.data(), said.size())) _exit(0);
-        _exit(1);
-    }
-    close(pipe_ends[1]);
-    std::string said;
-    if (!read_until_end(pipe_ends[0], said)) {
-        kill(child, SIGKILL);
-        said = "hangs";
-    }
-    waitpid(child, nullptr, 0);
-    close(pipe_ends[0]);
-    return said.empty() ? "died" : said;
-}
-
-// The picture's size and the caption, as "7 x 4" or "30 x 20, cannot open ...".
-std::string shown(const Image& img)
-{
-    const Fl_Image& picture = img.picture_image();
-    const std::string size = std::to_string(picture.w()) + " x " + std::to_string(picture.h());
-    return img.caption_text().empty() ? size : size + ", " + img.caption_text();
-}
-
-// What can_open and an Image of the file as a GIF say, in a child process.
-std::string seen_in_a_child(const std::string& file)
-{
-    return said_in_a_child([&] {
-        const bool opens = Graph_lib::can_open(file);
-        return (opens ? "opens, " : "does not open, ") + shown(Image({10, 20}, file, Suffix::gif));
-    });
-}
-
-std::string fixture_bytes(const std::string& name)
-{
-    std::ifstream in(fixture(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Serves each of the contents in turn to whoever opens the FIFO, from a child
-// process, which the destructor stops.
-struct Fifo_writer {
-    pid_t pid;
-    Fifo_writer(const std::string& fifo, std::vector<std::string> contents) : pid(fork())
-    {
-        if (pid != 0) return;
-        signal(SIGPIPE, SIG_IGN);
-        for (const std::string& c : contents) {
-            const int fd = open(fifo.c_str(), O_WRONLY);
-            if (write(fd, c.data(), c.size()) < 0 || close(fd) != 0) continue;
-        }
-        _exit(0);
-    }
-    ~Fifo_writer()
-    {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-};
-
-// None of these holds a picture: each is refused at once, as a file that does
-// not open is, and never blocks, even a FIFO with a writer waiting or one
-// that would serve a good picture to the checks and a hostile one to the
-// toolkit's reader.
-TEST(Image, FilesThatAreNotRegularDoNotOpen)
-{
-    const Scratch_folder folder("image_test");
-    ASSERT_FALSE(folder.path.empty());
-    const std::string fifo = folder / "fifo.gif";
-    const std::string fifo_with_data = folder / "fifo_with_data.gif";
-    const std::string fifo_changing = folder / "fifo_changing.gif";
-    const std::string socket_file = folder / "socket.gif";
-    const std::string link_to_fifo = folder / "link_to_fifo.gif";
-    for (const std::string& f : {fifo, fifo_with_data, fifo_changing})
-        ASSERT_EQ(mkfifo(f.c_str(), 0600), 0) << f;
-    std::filesystem::create_symlink(fifo, link_to_fifo);
-
-    // A writer that holds the FIFO open with a picture waiting in it.
-    const std::string good = fixture_bytes("good.gif");
-    const int held = open(fifo_with_data.c_str(), O_RDWR | O_NONBLOCK);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(write(held, good.data(), good.size()), static_cast<ssize_t>(good.size()));
-    const Fifo_writer changing(fifo_changing, {good, fixture_bytes("gif_huge.gif")});
-
-    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    socket_file.copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-
-    struct Case {
-        const char* name;
-        std::string file;
-    };
-    const Case cases[] = {
-        {"FIFO without a writer", fifo},
-        {"FIFO with a picture waiting", fifo_with_data},
-        {"FIFO serving a good picture, then a hostile one", fifo_changing},
-        {"link to a FIFO", link_to_fifo},
-        {"socket", socket_file},
-        {"/dev/null", "/dev/null"},
-        {"/dev/zero", "/dev/zero"},
-        {"directory", fixture("directory.gif")},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        EXPECT_EQ(seen_in_a_child(k.file), "does not open, 30 x 20, cannot open " + quoted(k.file));
-    }
-    const std::string link_to_file = folder / "link_to_good.gif";
-    std::filesystem::create_symlink(fixture("good.gif"), link_to_file);
-    EXPECT_EQ(seen_in_a_child(link_to_file), "opens, 7 x 4") << "a link to a regular file";
-    close(sock);
-    close(held);
-}
-
-// How often a file is opened while an Image is made of it.
-int opens_while_made(const std::string& file)
-{
-    const int watch = inotify_init1(IN_NONBLOCK);
-    inotify_add_watch(watch, file.c_str(), IN_OPEN);
-    { const Image img({0, 0}, file); }
-    int opens = 0;
-    alignas(inotify_event) char events[4096];
-    for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
-        for (char* at = events; at < events + n;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            opens += (event->mask & IN_OPEN) != 0;
-            at += sizeof(inotify_event) + event->len;
-        }
-    }
-    close(watch);
-    return opens;
-}
-
-// The checks and the toolkit's reader see the same bytes: the file is opened
-// once, so a file that changes cannot show the reader other bytes. (Copies of
-// the fixtures are watched, since other tests open the fixtures meanwhile.)
-TEST(Image, ReadsTheFileOnce)
-{
-    const Scratch_folder files("image_test");
-    for (const char* file : {"good.jpg", "good.gif", "gif_cut_in_data.gif", "jpeg_65_scans.jpg"}) {
-        SCOPED_TRACE(file);
-        const std::string copy = files / file;
-        std::filesystem::copy_file(fixture(file), copy);
-        EXPECT_EQ(opens_while_made(copy), 1);
-    }
-}
-
-// ---- Nothing written, nothing left behind ----
-
-// Nothing is written for the toolkit's readers, so neither a file size limit
-// nor a temporary folder that cannot be used stops a picture.
-TEST(Image, ShowsPicturesWithoutWritingAnyFile)
-{
-    for (const char* file : {"plasma.gif", "plasma.jpg"})
-        ASSERT_GT(std::filesystem::file_size(fixture(file)), 16u << 10) << file;
-    const std::string seen = said_in_a_child([] {
-        setenv("TMPDIR", "/proc/self", 1);  // no folder can be made there
-        const rlimit sixteen_kib{16 << 10, 16 << 10};
-        setrlimit(RLIMIT_FSIZE, &sixteen_kib);
-        return shown(Image({0, 0}, fixture("plasma.gif"))) + "; " + shown(Image({0, 0}, fixture("plasma.jpg")));
-    });
-    EXPECT_EQ(seen, "400 x 300; 400 x 300");
-}
-
-// A process killed while it decodes leaves nothing in its temporary folder.
-TEST(Image, LeavesNothingBehindWhenKilledWhileDecoding)
-{
-    const Scratch_folder tmp("image_test");
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("TMPDIR", tmp.path.c_str(), 1);
-        for (;;) {
-            const Image gif({0, 0}, fixture("plasma.gif"));
-            const Image jpeg({0, 0}, fixture("plasma.jpg"));
-        }
-    }
-    usleep(300'000);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    EXPECT_TRUE(std::filesystem::is_empty(tmp.path));
-}
-
-int open_descriptors()
-{
-    const auto fds = std::filesystem::directory_iterator("/proc/self/fd");
-    return static_cast<int>(std::distance(begin(fds), end(fds)));
-}
-
-// A reader that runs out of memory throws std::bad_alloc out of the
-// constructor, and no descriptor it had stays open: of the memory file the
-// reader is given, or of the pipe given instead under a file size limit.
-TEST(Image, AReaderOutOfMemoryThrowsAndLeavesNoDescriptorOpen)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
-#endif
-    for (const rlim_t file_size_limit : {RLIM_INFINITY, rlim_t{0}}) {
-        SCOPED_TRACE(file_size_limit ? "no file size limit" : "a file size limit of 0");
-        const std::string said = said_in_a_child([&] {
-            const rlimit files{file_size_limit, file_size_limit};
-            setrlimit(RLIMIT_FSIZE, &files);
-            const int before = open_descriptors();
-            // Room for the checks and a reader's thread, not for 8192 x 8192 pixels.
-            long pages = 0;
-            std::ifstream("/proc/self/statm") >> pages;
-            const rlim_t room = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (64u << 20);
-            const rlimit memory{room, RLIM_INFINITY};
-            setrlimit(RLIMIT_AS, &memory);
-            try {
-                const Image img({0, 0}, fixture("jpeg_largest.jpg"));
-                return std::string("no exception");
-            } catch (const std::bad_alloc&) {
-                return std::string(open_descriptors() == before ? "bad_alloc" : "bad_alloc, descriptors left open");
-            }
-        });
-        EXPECT_EQ(said, "bad_alloc");
     }
 }
 

@@ -8,8 +8,7 @@
 #include "Window.h"
 #include "pixels.h"
 #include "printers.h"
-
-#include <FL/x.H>
+#include "window_system.h"
 
 #include <cmath>
 #include <functional>
@@ -92,7 +91,7 @@ bool is_ink(Rgb c)
 // thing that touches the toolkit.
 TEST(Shapes_before_any_window, TakeTheForegroundColourOpenNoDisplayAndPaintOnceShown)
 {
-    ASSERT_EQ(fl_display, nullptr) << "something opened the display before the test";
+    ASSERT_FALSE(window_system::display_is_open()) << "something opened the display before the test";
     const std::vector<Kind> kinds = every_kind();
     std::vector<std::unique_ptr<Shape>> shapes;
     for (const Kind& k : kinds) {
@@ -103,7 +102,7 @@ TEST(Shapes_before_any_window, TakeTheForegroundColourOpenNoDisplayAndPaintOnceS
     const Graph_lib::Text label{Point{10, 100}, "Text"};
     EXPECT_EQ(label.font().as_int(), FL_HELVETICA);
     EXPECT_EQ(label.font_size(), 14);
-    EXPECT_EQ(fl_display, nullptr) << "making a shape opened the display";
+    EXPECT_FALSE(window_system::display_is_open()) << "making a shape opened the display";
 
     Graph_lib::Window win{Point{0, 0}, 350, 200, "shapes made first"};
     win.color(FL_WHITE);

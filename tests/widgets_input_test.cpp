@@ -9,9 +9,6 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Choice.H>
-#include <FL/platform.H>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 #include <string>
 #include <vector>
@@ -62,7 +59,7 @@ TEST(In_box_typing, TypedTextIsReadBackAsNumberAndAsText)
 // menu still holds it, so a lost key cannot leave the test hanging.
 class Key_script {
 public:
-    explicit Key_script(std::vector<unsigned long> keysyms) : keys(std::move(keysyms))
+    explicit Key_script(std::vector<int> keys) : keys(std::move(keys))
     {
         Fl::add_timeout(step_seconds, &Key_script::step, this);
     }
@@ -72,7 +69,7 @@ public:
 
 private:
     static constexpr double step_seconds = 0.05;
-    std::vector<unsigned long> keys;
+    std::vector<int> keys;  // the toolkit's key numbers
     std::size_t next = 0;
 
     static void step(void* self)
@@ -82,21 +79,13 @@ private:
         if (script.next == 0 && !menu_open) {
             // not open yet: wait for it
         } else if (script.next < script.keys.size()) {
-            press(script.keys[script.next++]);
+            x_input::send_key(script.keys[script.next++]);
         } else if (menu_open) {
-            press(XK_Escape);
+            x_input::send_key(FL_Escape);
         } else {
             return;
         }
         Fl::repeat_timeout(step_seconds, &Key_script::step, self);
-    }
-
-    static void press(unsigned long keysym)
-    {
-        const KeyCode code = XKeysymToKeycode(fl_display, keysym);
-        XTestFakeKeyEvent(fl_display, code, True, CurrentTime);
-        XTestFakeKeyEvent(fl_display, code, False, CurrentTime);
-        XFlush(fl_display);
     }
 };
 
@@ -115,9 +104,9 @@ TEST(Choice_walking, TheDeepestItemKeptIsReachedAndPickedWithoutHarm)
     control.take_focus();
     x_input::move_to(win, Point{-100, 900});  // out of the way of the menus
 
-    std::vector<unsigned long> walk{XK_Down};
-    walk.insert(walk.end(), 19, XK_Right);
-    walk.insert(walk.end(), {XK_Down, XK_Return});
+    std::vector<int> walk{FL_Down};
+    walk.insert(walk.end(), 19, FL_Right);
+    walk.insert(walk.end(), {FL_Down, FL_Enter});
     Key_script script{walk};
     x_input::type(win, " ");  // opens the pop-up; the script walks it
     x_input::pump();

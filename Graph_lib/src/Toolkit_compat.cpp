@@ -1,4 +1,4 @@
-// Toolkit_compat: the display's atoms, the FLTK 1.4 answers, then the FLTK 1.3 ones, then what both share.
+// Toolkit_compat: the FLTK 1.4 answers, then the FLTK 1.3 ones, then what both share.
 #include "Toolkit_compat.h"
 
 #include "Named_bytes.h"
@@ -6,49 +6,12 @@
 #include <FL/Fl.H>
 #include <FL/Fl_GIF_Image.H>
 #include <FL/Fl_JPEG_Image.H>
-#include <FL/x.H>
+#include <FL/x.H>  // the display and, in FLTK 1.3, the off-screen images
 #if FL_API_VERSION >= 10400
 #include <FL/Fl_Graphics_Driver.H>  // the drawing's scale
 #endif
 
-#include <clocale>
-#include <cstdio>
-#include <iterator>
-
 namespace Graph_lib::Toolkit {
-
-namespace {
-
-// Opens the display named by DISPLAY, failing as the toolkit does.
-Display* open_x_display()
-{
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) Fl::fatal("Can't open display: %s", XDisplayName(nullptr));
-    return d;
-}
-
-// Every atom either toolkit interns as it opens the display and shows its
-// first window (Xlib names the window's locale), in one request with one
-// wait for all the replies; the toolkit's own XInternAtom calls then find
-// them in Xlib's cache instead of waiting for the server once each.
-void intern_toolkit_atoms(Display* d)
-{
-    static const char* const names[] = {
-        "WM_DELETE_WINDOW", "WM_PROTOCOLS", "_MOTIF_WM_HINTS", "TARGETS", "CLIPBOARD", "TIMESTAMP",
-        "PRIMARY_TIMESTAMP", "CLIPBOARD_TIMESTAMP", "XdndAware", "XdndSelection", "XdndEnter",
-        "XdndTypeList", "XdndPosition", "XdndLeave", "XdndDrop", "XdndStatus", "XdndActionCopy",
-        "XdndFinished", "text/uri-list", "text/plain;charset=UTF-8", "text/plain;charset=utf-8",
-        "text/plain", "TEXT", "COMPOUND_TEXT", "UTF8_STRING", "image/bmp", "image/png", "INCR",
-        "_NET_WM_PID", "_NET_WM_NAME", "_NET_WM_ICON_NAME", "_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE",
-        "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
-        "_NET_WM_FULLSCREEN_MONITORS", "_NET_WORKAREA", "_NET_WM_ICON", "_NET_ACTIVE_WINDOW",
-        "WM_LOCALE_NAME",
-    };
-    Atom atoms[std::size(names)];
-    XInternAtoms(d, const_cast<char**>(names), static_cast<int>(std::size(names)), False, atoms);
-}
-
-}  // namespace
 
 #if FL_API_VERSION >= 10400
 // ---- FLTK 1.4 ----
@@ -73,14 +36,17 @@ float drawing_scale()
     return fl_graphics_driver ? fl_graphics_driver->scale() : 1;
 }
 
-// The toolkit sets the locale, the input method's modifiers and its error
-// handlers itself, and takes a display it is told of in place of its own.
-void open_display_with_atoms_interned()
+// The toolkit sets the locale, the input method's modifiers and its X error
+// handlers itself, and takes the display it is given (fl_x11_use_display, on
+// X11) in place of opening its own.
+bool sets_up_a_given_display()
 {
-    if (fl_display) return;
-    Display* d = open_x_display();
-    intern_toolkit_atoms(d);
-    fl_x11_use_display(d);
+    return true;
+}
+
+void use_display(void* display)
+{
+    fl_display = static_cast<decltype(fl_display)>(display);
     fl_open_display();
 }
 
@@ -125,44 +91,21 @@ Fl_Image* gif_from_memory(const char*, const unsigned char* data, std::size_t si
     return read_by_name<Fl_GIF_Image>(data, size);
 }
 
-namespace {
-
-// The toolkit's own handlers, which fl_open_display(Display*) does not
-// install: an X error is a warning, a lost connection is fatal.
-int warn_of_x_error(Display* d, XErrorEvent* e)
-{
-    char request[128], name[128], text[128];
-    std::snprintf(request, sizeof request, "XRequest.%d", e->request_code);
-    XGetErrorDatabaseText(d, "", request, request, name, sizeof name);
-    XGetErrorText(d, e->error_code, text, sizeof text);
-    Fl::warning("%s: %s 0x%lx", name, text, e->resourceid);
-    return 0;
-}
-
-int end_on_lost_connection(Display*)
-{
-    Fl::fatal("X I/O error");
-    return 0;
-}
-
-}  // namespace
-
 float drawing_scale()
 {
     return 1;
 }
 
-// What fl_open_display() does before it opens the display itself.
-void open_display_with_atoms_interned()
+// fl_open_display(Display*) leaves the locale, the input method's modifiers
+// and the X error handlers to the program.
+bool sets_up_a_given_display()
 {
-    if (fl_display) return;
-    std::setlocale(LC_CTYPE, "");
-    XSetLocaleModifiers("");
-    XSetIOErrorHandler(end_on_lost_connection);
-    XSetErrorHandler(warn_of_x_error);
-    Display* d = open_x_display();
-    intern_toolkit_atoms(d);
-    fl_open_display(d);
+    return false;
+}
+
+void use_display(void* display)
+{
+    fl_open_display(static_cast<decltype(fl_display)>(display));
 }
 
 #endif
@@ -192,6 +135,25 @@ Fl_Font current_font()
 Fl_Fontsize current_font_size()
 {
     return has_drawing_state() ? fl_size() : 0;
+}
+
+std::uintptr_t box_image(Fl_Boxtype box, int w, int h, Fl_Color c)
+{
+    const Fl_Offscreen image = fl_create_offscreen(w, h);
+    fl_begin_offscreen(image);
+    fl_draw_box(box, 0, 0, w, h, c);
+    fl_end_offscreen();
+    return static_cast<std::uintptr_t>(image);
+}
+
+void copy_image(std::uintptr_t image, int x, int y, int w, int h)
+{
+    fl_copy_offscreen(x, y, w, h, static_cast<Fl_Offscreen>(image), 0, 0);
+}
+
+void delete_image(std::uintptr_t image)
+{
+    fl_delete_offscreen(static_cast<Fl_Offscreen>(image));
 }
 
 }  // namespace Graph_lib::Toolkit

@@ -2,8 +2,8 @@
 #include "Window.h"
 
 #include "GUI.h"
+#include "Platform.h"
 #include "Shape.h"
-#include "Toolkit_compat.h"
 
 #include <FL/Fl.H>
 
@@ -79,7 +79,7 @@ int gui_main()
 
 void open_display()
 {
-    Toolkit::open_display_with_atoms_interned();
+    Platform::open_display_at_once();
 }
 
 }  // namespace Graph_lib

@@ -16,36 +16,7 @@ if(NOT DEFINED ENV{DISPLAY})
   message(FATAL_ERROR "check_install: the consumers are run, which needs an X display (DISPLAY)")
 endif()
 
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${status}):\n${out}")
-  endif()
-endfunction()
-
-# Configures and builds the project in source_dir into WORK_DIR/name.
-function(build_project name source_dir)
-  set(dir ${WORK_DIR}/${name})
-  run("configuring ${name}" ${CMAKE_COMMAND} -S ${source_dir} -B ${dir} -G ${GENERATOR}
-    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-    "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}" ${ARGN})
-  run("building ${name}" ${CMAKE_COMMAND} --build ${dir} --parallel 4)
-endfunction()
-
-# Runs a built consumer once; it must name this release and the toolkit.
-string(REPLACE "." ";" fltk_parts ${FLTK_VERSION})
-list(GET fltk_parts 0 fltk_major)
-list(GET fltk_parts 1 fltk_minor)
-list(GET fltk_parts 2 fltk_patch)
-math(EXPR fltk_api "${fltk_major} * 10000 + ${fltk_minor} * 100 + ${fltk_patch}")
-function(check_consumer name program)
-  execute_process(COMMAND ${program} --check RESULT_VARIABLE status
-    OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(expected "Graph_lib ${VERSION} on FLTK ${fltk_api}\n")
-  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "${name}: expected '${expected}', exit 0; got '${out}', exit ${status}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/consumer_steps.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -78,6 +78,14 @@ void send_key(Display* d, KeySym sym, KeyCode code)
     if (shifted) XTestFakeKeyEvent(d, shift, False, CurrentTime);
 }
 
+// The key for the toolkit's key number, which is its X keysym.
+KeyCode key_numbered(Display* d, int key)
+{
+    const KeyCode code = XKeysymToKeycode(d, static_cast<KeySym>(key));
+    if (code == 0) throw std::invalid_argument("x_input::press_key: no key has this number");
+    return code;
+}
+
 void give_focus(Display* d, Fl_Window& win)
 {
     XSetInputFocus(d, fl_xid(&win), RevertToPointerRoot, CurrentTime);
@@ -159,12 +167,17 @@ void type(Fl_Window& win, const std::string& text)
 void press_key(Fl_Window& win, int key)
 {
     Display* d = toolkit_display();
-    const auto sym = static_cast<KeySym>(key);
-    const KeyCode code = XKeysymToKeycode(d, sym);
-    if (code == 0) throw std::invalid_argument("x_input::press_key: no key has this number");
+    const KeyCode code = key_numbered(d, key);
     give_focus(d, win);
-    send_key(d, sym, code);
+    send_key(d, static_cast<KeySym>(key), code);
     pump();
+}
+
+void send_key(int key)
+{
+    Display* d = toolkit_display();
+    send_key(d, static_cast<KeySym>(key), key_numbered(d, key));
+    XFlush(d);
 }
 
 void click_on_screen(int x, int y, int button)

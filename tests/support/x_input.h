@@ -1,4 +1,4 @@
-// x_input: real mouse and key events through the X test extension, for in-process and other windows.
+// x_input: real mouse and key events through the X test extension (on Windows, SendInput), for in-process and other windows.
 #pragma once
 
 #include "Point.h"
@@ -51,6 +51,12 @@ void type(Fl_Window& win, const std::string& text);
 // number as its X keysym), and pumps. std::invalid_argument, before any key
 // is sent, when the key map has no such key.
 void press_key(Fl_Window& win, int key);
+
+// Presses and releases the key with the toolkit's number `key`, as
+// press_key does, to whatever holds the keyboard, without pumping: for a
+// timer while a toolkit loop of its own (a menu's) runs. Returns once the
+// events are on their way.
+void send_key(int key);
 
 // Moves the pointer to (x, y) on the screen and presses and releases
 // `button` there, on a connection of its own to the display named by

@@ -1,0 +1,60 @@
+// window_system: the Windows answers, then the X11 ones.
+#include "window_system.h"
+
+#include <FL/platform.H>
+
+#ifdef _WIN32
+// ---- Windows ----
+
+#include <FL/Fl.H>
+#include <windows.h>
+
+namespace window_system {
+
+// fl_display is the program's instance from the start. Opening the display
+// installs the toolkit's handler of the screen-scaling keys, the first
+// event handler of a program that installs none.
+bool display_is_open()
+{
+    return Fl::last_handler() != nullptr;
+}
+
+std::optional<Size_limits> size_limits(Fl_Window& win)
+{
+    const HWND w = fl_xid(&win);
+    RECT outer, client;
+    if (!w || !GetWindowRect(w, &outer) || !GetClientRect(w, &client)) return std::nullopt;
+    const int frame_width = (outer.right - outer.left) - (client.right - client.left);
+    const int frame_height = (outer.bottom - outer.top) - (client.bottom - client.top);
+    MINMAXINFO info{};
+    SendMessageW(w, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return Size_limits{info.ptMinTrackSize.x - frame_width, info.ptMinTrackSize.y - frame_height,
+                       info.ptMaxTrackSize.x - frame_width, info.ptMaxTrackSize.y - frame_height};
+}
+
+}  // namespace window_system
+
+#else
+// ---- X11 ----
+
+#include <X11/Xutil.h>
+
+namespace window_system {
+
+bool display_is_open()
+{
+    return fl_display != nullptr;
+}
+
+std::optional<Size_limits> size_limits(Fl_Window& win)
+{
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(fl_display, fl_xid(&win), &hints, &supplied)) return std::nullopt;
+    if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize)) return std::nullopt;
+    return Size_limits{hints.min_width, hints.min_height, hints.max_width, hints.max_height};
+}
+
+}  // namespace window_system
+
+#endif

@@ -1,0 +1,21 @@
+// window_system: what tests ask the window system itself about the toolkit's windows, on X11 and on Windows.
+#pragma once
+
+#include <FL/Fl_Window.H>
+
+#include <optional>
+
+namespace window_system {
+
+// Whether the toolkit has opened its connection to the display.
+bool display_is_open();
+
+// The smallest and largest client area size that win, shown, asks the window
+// system for (X11's WM_NORMAL_HINTS; on Windows, the window's answer to
+// WM_GETMINMAXINFO less its frame); nothing unless it gives both.
+struct Size_limits {
+    int min_width, min_height, max_width, max_height;
+};
+std::optional<Size_limits> size_limits(Fl_Window& win);
+
+}  // namespace window_system

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Plays blastfield.exe under wine as a user would, with real clicks through
+# X (xdotool) on the board wine shows, and checks its standard output byte
+# for byte against the Linux game's messages: a loss, a win, then a loss
+# after the win, and exit status 0 on Escape.
+#
+# The mines are found as a player finds them: the first click opens a
+# corner, and when the opened area leaves exactly three tiles closed (told
+# from pixels: the tiles that look as they did before the click), those are
+# the mines. A game where that does not happen is ended and another started.
+# Last, the game runs in a console (wine's, on a terminal that script(1)
+# makes), where the Norwegian letters of the losing message must read right.
+# Needs DISPLAY, WINEPREFIX (a prefix with Managed=N), xdotool, ImageMagick
+# and script.
+# Usage: windows_play.sh BLASTFIELD.EXE WORK_DIR
+set -euo pipefail
+game=$(realpath "${1:?usage: windows_play.sh BLASTFIELD.EXE WORK_DIR}")
+work=${2:?usage: windows_play.sh BLASTFIELD.EXE WORK_DIR}
+rm -rf "$work" && mkdir -p "$work"
+cd "$work"
+
+# The board: 10 x 10 tiles of 30 pixels, its client area at (200, 300).
+board_x=200 board_y=300 tile=30
+losing=$'Du tapte! Du suger!\n\n\n\nNesten like mye som jeg gj\xc3\xb8r p\xc3\xa5 grafikk...'
+winning=$'Du vant! Grattis med livet <3\n'
+
+fail() {
+    echo "windows_play: $*" >&2
+    exit 1
+}
+
+# Whether the game's standard output holds exactly $1 within 5 s.
+output_becomes() {
+    local expected=$1 tries=0
+    until [ "$(cat out; echo .)" = "$expected." ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 50 ] || return 1
+        sleep 0.1
+    done
+}
+
+click_tile() {
+    xdotool mousemove $((board_x + $1 * tile + tile / 2)) $((board_y + $2 * tile + tile / 2)) click "$3"
+}
+
+shot() {
+    import -window root -crop "$((10 * tile))x$((10 * tile))+$board_x+$board_y" +repage "$1"
+}
+
+# The tiles of before.png that after.png shows unchanged, as "column row" lines.
+unchanged_tiles() {
+    convert before.png after.png -compose difference -composite -colorspace gray -threshold 0 \
+        -scale 10x10! -threshold 0 txt:- |
+        sed -n 's/^\([0-9]*\),\([0-9]*\):.*gray(0)$/\1 \2/p'
+}
+
+# Starts the game with the command line given, its output in out and err,
+# and waits for its window.
+start_game() {
+    "$@" >out 2>err &
+    pid=$!
+    local tries=0
+    until xdotool search --onlyvisible --name '^Blastfield$' >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || fail "no Blastfield window within 10 s; the game said: $(cat err)"
+        sleep 0.1
+    done
+    sleep 0.5  # the first frame
+}
+
+stop_game() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+lost=0
+for attempt in $(seq 1 40); do
+    start_game wine "$game"
+    shot before.png
+    # Every tile of a new board looks like the first, grey 200 inside: the
+    # board is where it should be, in the game's colour.
+    [ "$(convert before.png -crop ${tile}x$tile -format '%#\n' info: | sort -u | wc -l)" -eq 1 ] ||
+        fail "the window shows no 10 x 10 board of closed tiles at ($board_x, $board_y)"
+    centre="p{$((tile / 2)),$((tile / 2))}"
+    inside=$(convert before.png -format "%[fx:int(255*$centre.r)],%[fx:int(255*$centre.g)],%[fx:int(255*$centre.b)]" info:)
+    [ "$inside" = 200,200,200 ] || fail "a closed tile is $inside inside, not grey 200"
+    click_tile 0 0 1
+    sleep 0.3
+    if [ -s out ]; then
+        output_becomes "$losing" || fail "the first click wrote '$(cat out)', not the losing message"
+        echo "attempt $attempt: the corner was a mine; the losing message is right"
+        lost=1
+        stop_game
+        continue
+    fi
+    shot after.png
+    mapfile -t closed < <(unchanged_tiles)
+    if [ ${#closed[@]} -ne 3 ]; then
+        echo "attempt $attempt: ${#closed[@]} tiles still closed; another game"
+        stop_game
+        continue
+    fi
+    for t in "${closed[@]}"; do click_tile $t 3; done
+    output_becomes "$winning" || fail "flagging ${closed[*]} wrote '$(cat out)', not the winning message"
+    echo "attempt $attempt: flagging the three closed tiles won; the winning message is right"
+    click_tile ${closed[0]} 3
+    click_tile ${closed[0]} 1
+    output_becomes "$winning$losing" || fail "opening a mine after the win wrote '$(cat out)'"
+    echo "attempt $attempt: opening a mine after the win lost; the losing message is right"
+    xdotool key Escape
+    status=0
+    wait "$pid" || status=$?
+    [ $status -eq 0 ] || fail "the game exited with $status after Escape, not 0"
+    [ -z "$(cat err)" ] || fail "the game wrote to standard error: $(cat err)"
+    echo "the game exited with 0 on Escape"
+    won=1
+    break
+done
+[ "${won:-0}" -eq 1 ] || fail "no game of 40 was won (lost: $lost)"
+
+# In a console: every tile opened, the mines among them. What the terminal
+# shows is the console's drawing, its control sequences taken out.
+start_game script -qfec "wine '$game'" console.txt
+every_tile=()
+for row in $(seq 0 9); do
+    for column in $(seq 0 9); do
+        every_tile+=(mousemove $((board_x + column * tile + tile / 2)) $((board_y + row * tile + tile / 2)) click 1)
+    done
+done
+xdotool "${every_tile[@]}"
+sleep 0.5
+xdotool key Escape
+wait "$pid" || fail "the game in a console did not end with 0 on Escape"
+shown=$(sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' console.txt | tr -d '\r')
+[ "$(grep -c 'Nesten like mye som jeg gjør på grafikk' <<<"$shown")" -eq 3 ] ||
+    fail "a console did not show the losing message three times in UTF-8; it showed: $shown"
+echo "a console showed the three losing messages in UTF-8"
