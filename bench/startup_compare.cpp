@@ -10,13 +10,16 @@
 // ratios to the floor, as a Markdown table. With --phases it runs as many
 // rounds again with the startup_phases library preloaded and prints the time
 // each program spends in each call the library traces, as measured, counting
-// the calls begun before the first full frame.
+// the calls begun before the first full frame. With --xtrace it starts each
+// program once more through xtrace, listening as the display FAKE, and counts
+// the X requests and replies before the window's map and in its first frame.
 //
-// Usage: startup_compare [--rounds N] [--phases LIBRARY] GAME FLOOR XLIB [PLAIN_GAME]
+// Usage: startup_compare [--rounds N] [--phases LIBRARY] [--xtrace XTRACE FAKE]
+//                        GAME FLOOR XLIB [PLAIN_GAME]
 // PLAIN_GAME, if given, is the game started the toolkit's default way. Needs
 // DISPLAY, on an X server where no other client maps windows meanwhile.
 //
-// Sections: measuring one run; tables; main.
+// Sections: measuring one run; counting requests; tables; main.
 #include "child_process.h"
 
 #include <X11/Xlib.h>
@@ -33,6 +36,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -133,6 +137,9 @@ public:
 
     // One run of p, with the phases library at path `preload` preloaded unless that is empty.
     Sample run(const Program& p, const std::string& preload);
+    // Starts p through the proxy command `through` (p's path is appended) and
+    // returns once p's first full frame is on the screen, killing both.
+    void run_until_first_frame(const Program& p, const std::vector<std::string>& through);
 
 private:
     Display* display;
@@ -274,6 +281,107 @@ Sample Watcher::run(const Program& p, const std::string& preload)
     return s;
 }
 
+void Watcher::run_until_first_frame(const Program& p, const std::vector<std::string>& through)
+{
+    std::vector<std::string> argv = through;
+    argv.push_back(p.path);
+    const Clock::time_point start = Clock::now();
+    {
+        Child_process program(argv);
+        try {
+            wait_for_map(start);
+            wait_until_quiet(start);
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(p.label + ": " + e.what() + "; its errors: " + program.error_output());
+        }
+    }
+    XSync(display, False);
+    while (XPending(display) > 0) next_event(Clock::now());
+}
+
+// ---- Counting requests ----
+
+// What a program sent the X server and what came back, in xtrace's log: up
+// to its window's map (the map included), and from there to its last
+// drawing request, which ends the first frame (nothing draws while idle).
+// (How often the program waited for a reply is not in the log, which has
+// the proxy's order: --phases counts the waits.)
+struct Traffic {
+    int requests_before_map = 0, replies_before_map = 0;
+    int requests_in_frame = 0, replies_in_frame = 0;
+};
+
+bool is_drawing(const std::string& request)
+{
+    static const char* const drawing[] = {
+        "PolyPoint", "PolyLine", "PolySegment", "PolyRectangle", "PolyArc", "FillPoly", "PolyFillRectangle",
+        "PolyFillArc", "PutImage", "CopyArea", "CopyPlane", "PolyText8", "PolyText16", "ImageText8",
+        "ImageText16", "ClearArea", "Composite", "FillRectangles", "CompositeGlyphs8", "CompositeGlyphs16",
+        "CompositeGlyphs32", "Trapezoids", "Triangles"};
+    const std::string name = request.substr(0, request.find(' '));
+    return std::find(std::begin(drawing), std::end(drawing), name) != std::end(drawing);
+}
+
+// xtrace writes a request as "000:<:0053:  8: Request(8): MapWindow window=...",
+// an extension's as "...: RENDER-Request(139,4): Composite ...", and a reply
+// as "000:>:0053:32: Reply to ...". The lines can be long (a whole icon), so
+// only their heads are read. Empty unless the line is a request.
+std::string request_in(const std::string& line)
+{
+    if (line.compare(3, 3, ":<:") != 0) return "";
+    const std::size_t kind = line.find("Request(");
+    const std::size_t name = line.find("): ", kind);
+    if (kind > 40 || name == std::string::npos) return "";
+    return line.substr(name + 3, 64);
+}
+
+bool is_reply(const std::string& line)
+{
+    return line.compare(3, 3, ":>:") == 0 && line.find(": Reply to ") < 24;
+}
+
+Traffic traffic_in(const std::string& log)
+{
+    bool mapped = false;
+    Traffic t, pending;  // pending: the frame's traffic since its last drawing so far
+    std::ifstream in{log};
+    for (std::string line; std::getline(in, line);) {
+        const std::string request = request_in(line);
+        const bool reply = is_reply(line);
+        if (!mapped) {
+            t.requests_before_map += !request.empty();
+            t.replies_before_map += reply;
+            mapped = request.rfind("MapWindow ", 0) == 0;
+            continue;
+        }
+        pending.requests_in_frame += !request.empty();
+        pending.replies_in_frame += reply;
+        if (is_drawing(request)) {
+            t.requests_in_frame += pending.requests_in_frame;
+            t.replies_in_frame += pending.replies_in_frame;
+            pending = Traffic{};
+        }
+    }
+    return t;
+}
+
+std::vector<Traffic> count_traffic(const std::vector<Program>& programs, const std::string& xtrace,
+                                   const std::string& fake_display)
+{
+    const char* real_display = std::getenv("DISPLAY");
+    const std::string log = "/tmp/startup_xtrace." + std::to_string(getpid()) + ".log";
+    Watcher watcher;
+    std::vector<Traffic> counts;
+    for (const Program& p : programs) {
+        std::remove(log.c_str());
+        watcher.run_until_first_frame(p, {xtrace, "-n", "-d", real_display ? real_display : "", "-D", fake_display,
+                                          "-o", log, "--"});
+        counts.push_back(traffic_in(log));
+    }
+    std::remove(log.c_str());
+    return counts;
+}
+
 // ---- Tables ----
 
 template <class T>
@@ -379,6 +487,18 @@ void print_calls(const std::vector<Program>& programs, const Results& results)
     }
 }
 
+void print_traffic(const std::vector<Program>& programs, const std::vector<Traffic>& counts)
+{
+    std::cout << "\nX requests and replies (one run each, through xtrace):\n\n"
+              << "| program | requests before the map | replies before the map | requests in the first frame"
+              << " | replies in the first frame |\n|---|---:|---:|---:|---:|\n";
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const Traffic& t = counts[i];
+        std::cout << "| " << programs[i].label << " | " << t.requests_before_map << " | " << t.replies_before_map
+                  << " | " << t.requests_in_frame << " | " << t.replies_in_frame << " |\n";
+    }
+}
+
 // Every program once per round, each round starting one program later, so
 // that no program always follows the same one.
 Results measure(const std::vector<Program>& programs, int rounds, const std::string& preload)
@@ -396,7 +516,8 @@ Results measure(const std::vector<Program>& programs, int rounds, const std::str
 
 int usage()
 {
-    std::cerr << "usage: startup_compare [--rounds N] [--phases LIBRARY] GAME FLOOR XLIB [PLAIN_GAME]\n";
+    std::cerr << "usage: startup_compare [--rounds N] [--phases LIBRARY] [--xtrace XTRACE FAKE]"
+                 " GAME FLOOR XLIB [PLAIN_GAME]\n";
     return 2;
 }
 
@@ -405,7 +526,7 @@ int usage()
 int main(int argc, char** argv)
 {
     int rounds = 15;
-    std::string phases_library;
+    std::string phases_library, xtrace, fake_display;
     std::vector<std::string> paths;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -413,6 +534,10 @@ int main(int argc, char** argv)
             rounds = std::atoi(argv[++i]);
         else if (arg == "--phases" && i + 1 < argc)
             phases_library = argv[++i];
+        else if (arg == "--xtrace" && i + 2 < argc) {
+            xtrace = argv[++i];
+            fake_display = argv[++i];
+        }
         else
             paths.push_back(arg);
     }
@@ -422,6 +547,7 @@ int main(int argc, char** argv)
     try {
         print_summary(programs, measure(programs, rounds, ""), rounds);
         if (!phases_library.empty()) print_calls(programs, measure(programs, rounds, phases_library));
+        if (!xtrace.empty()) print_traffic(programs, count_traffic(programs, xtrace, fake_display));
     } catch (const std::exception& e) {
         std::cerr << "startup_compare: " << e.what() << '\n';
         return 1;

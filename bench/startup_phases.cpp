@@ -2,13 +2,16 @@
 // programs it starts. It logs the time before main, from the spawn that
 // STARTUP_PHASES_SPAWNED gives, as "before_main", and each call into the slow
 // steps of start-up: the display connection, the input method and its font
-// set, and matching and opening Xft fonts. Each line of the file named by
-// STARTUP_PHASES_LOG is "name begin end", in nanoseconds of CLOCK_MONOTONIC.
+// set, matching and opening Xft fonts, and Xlib's waits for the X server's
+// replies (xcb_wait_for_reply64; a wait for a reply already read returns at
+// once). Each line of the file named by STARTUP_PHASES_LOG is "name begin
+// end", in nanoseconds of CLOCK_MONOTONIC.
 #include "phases_log.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include <dlfcn.h>
@@ -71,6 +74,13 @@ void* XftFontOpenPattern(Display* d, void* pattern)
 {
     static void* (*real)(Display*, void*) = nullptr;
     return timed("XftFontOpenPattern", real, d, pattern);
+}
+
+// xcb's types stay opaque too.
+void* xcb_wait_for_reply64(void* connection, std::uint64_t request, void* error)
+{
+    static void* (*real)(void*, std::uint64_t, void*) = nullptr;
+    return timed("xcb_wait_for_reply64", real, connection, request, error);
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
-// Startup: opening the display, the window's class and icon, the label font
-// loaded once the first frame is on the screen, and the keyboard kept off the tiles.
+// Startup: opening the display, the window's class and icon, the closed tiles
+// drawn from one copy, the label font loaded once the first frame is on the
+// screen, and the keyboard kept off the tiles.
 #include "Startup.h"
 
 #include "BlastfieldWindow.h"
@@ -8,10 +9,12 @@
 #include "blastfield_icon.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Image.H>
 #include <FL/fl_draw.H>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -63,11 +66,12 @@ std::string missing_display()
     std::exit(1);
 }
 
-void open_display()
+// Opens the display through `open`, which ends through Fl::fatal without one.
+void open_display_or_say_why(void (*open)())
 {
     auto* toolkit_fatal = Fl::fatal;
     Fl::fatal = report_missing_display;
-    Graph_lib::Platform::open_display();
+    open();
     Fl::fatal = toolkit_fatal;
 }
 
@@ -98,14 +102,19 @@ private:
 // font queries to the X server, about 20 ms. The game takes no text, so for
 // that moment the environment says "C" and no input method server (which
 // might refuse the C locale, and have the toolkit warn of it); the user's
-// locale is in force again afterwards. Under Wayland, where there is no input
-// method, the compose table is left out instead.
+// locale is in force again afterwards. (An input method that fails to open
+// would save another 1.5 ms, but the toolkit tries again, in the user's
+// locale, whenever the pointer enters the window.) The toolkit's atoms are
+// interned in one request (Graph_lib::open_display), not in some 40 round
+// trips. Under Wayland, where there is no input method, the compose table is
+// left out instead.
 void open_display_in_c_locale()
 {
     {
         const Environment_override locale{"LC_ALL", "C"};
         const Environment_override input_method{"XMODIFIERS", "@im=none"};
-        Graph_lib::Toolkit::open_display_without_compose_sequences(open_display);
+        Graph_lib::Toolkit::open_display_without_compose_sequences(
+            [] { open_display_or_say_why(Graph_lib::open_display); });
     }
     std::setlocale(LC_CTYPE, "");
 }
@@ -120,6 +129,78 @@ void name_windows()
     const Fl_RGB_Image icon{blastfield_icon::pixels, blastfield_icon::size, blastfield_icon::size,
                             blastfield_icon::depth};
     Fl_Window::default_icon(&icon);
+}
+
+// ---- Closed tiles, drawn from one copy ----
+
+// The toolkit draws a raised box as eight lines in four colours, so the
+// first frame's 100 closed tiles took some 1 000 drawing requests, each line
+// and colour change its own. The quick start gives the tiles a box type that
+// has the toolkit draw the raised box once into an off-screen image and then
+// copies it, one request a tile; pressed, labelled and focused tiles are
+// drawn over it or with the down box as before. The copy is made again when
+// the size, the colour or the drawing's scale changes; an inactive box is
+// drawn by the toolkit itself. Every pixel is the toolkit's own.
+class Copied_raised_box {
+public:
+    // Gives every raised control of the board this box, the down box staying
+    // the one the toolkit would choose. Registers the box type once.
+    static void give_to_controls_of(Fl_Window& board);
+
+private:
+    static constexpr Fl_Boxtype type = FL_FREE_BOXTYPE;
+    static constexpr Fl_Boxtype drawn = FL_UP_BOX;
+
+    struct Copy {
+        std::uintptr_t image = 0;  // a toolkit off-screen image
+        int w = 0, h = 0;
+        Fl_Color color = 0;
+        float scale = 0;
+    };
+
+    static Copy& copy();
+    static void draw(int x, int y, int w, int h, Fl_Color c);
+    static void make_copy(int w, int h, Fl_Color c);
+};
+
+void Copied_raised_box::give_to_controls_of(Fl_Window& board)
+{
+    if (Fl::get_boxtype(type) != draw)
+        Fl::set_boxtype(type, draw, Fl::box_dx(drawn), Fl::box_dy(drawn), Fl::box_dw(drawn), Fl::box_dh(drawn));
+    for (int i = 0; i < board.children(); ++i) {
+        Fl_Widget& control = *board.child(i);
+        if (control.box() != drawn) continue;
+        if (auto* button = dynamic_cast<Fl_Button*>(&control); button && !button->down_box())
+            button->down_box(fl_down(drawn));
+        control.box(type);
+    }
+}
+
+// Kept for the process's life, as the box type is.
+Copied_raised_box::Copy& Copied_raised_box::copy()
+{
+    static Copy made;
+    return made;
+}
+
+void Copied_raised_box::draw(int x, int y, int w, int h, Fl_Color c)
+{
+    if (!Fl::draw_box_active()) {
+        fl_draw_box(drawn, x, y, w, h, c);
+        return;
+    }
+    const Copy& made = copy();
+    if (!made.image || made.w != w || made.h != h || made.color != c ||
+        made.scale != Graph_lib::Toolkit::drawing_scale())
+        make_copy(w, h, c);
+    Graph_lib::Toolkit::copy_image(made.image, x, y, w, h);
+}
+
+void Copied_raised_box::make_copy(int w, int h, Fl_Color c)
+{
+    Copy& made = copy();
+    if (made.image) Graph_lib::Toolkit::delete_image(made.image);
+    made = Copy{Graph_lib::Toolkit::box_image(drawn, w, h, c), w, h, c, Graph_lib::Toolkit::drawing_scale()};
 }
 
 // ---- The label font, after the first frame ----
@@ -262,11 +343,14 @@ int run_game(Start how)
     if (how == Start::quick)
         open_display_in_c_locale();
     else
-        open_display();
+        open_display_or_say_why(Graph_lib::Platform::open_display);
     name_windows();
     keep_keyboard_off_tiles();
     BlastfieldWindow win{Graph_lib::Point{200, 300}, 10, 10, 3, "Blastfield"};
     std::optional<Late_label_font> late_font;
-    if (how == Start::quick) late_font.emplace(win);
+    if (how == Start::quick) {
+        Copied_raised_box::give_to_controls_of(win);
+        late_font.emplace(win);
+    }
     return Graph_lib::gui_main();
 }

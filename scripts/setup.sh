@@ -46,7 +46,7 @@ need_fltk() {
 BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libjpeg-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick libjpeg-turbo-progs x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
-BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth)
+BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth xtrace)
 DOCS_PACKAGES=(doxygen graphviz xvfb xauth imagemagick x11-utils xdotool)
 # The suite under Wayland (scripts/test --wayland): the compositor, on Xvfb.
 WAYLAND_TEST_PACKAGES=(weston)
@@ -127,13 +127,20 @@ build_project() {
     cmake --build "$dir" -j "$(nproc)" || die "build failed"
 }
 
+# Prints the first display number from $1 on that no X server or proxy holds.
+free_display_number() {
+    local n=$1
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    echo "$n"
+}
+
 # Starts Xvfb on a free display when DISPLAY is unset, and stops it on exit.
 # $1, if given, is the screen (default 1280x1024x24).
 start_virtual_display() {
     [ -n "${DISPLAY:-}" ] && return 0
     local screen=${1:-1280x1024x24}
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    local n
+    n=$(free_display_number 90)
     # -noreset: a server resets whenever its last client leaves, refusing
     # connections meanwhile, and tests come and go all the time.
     Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &

@@ -61,7 +61,19 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 open_package blastfield
 expect_field Section '^games$'
 expect_field Description '^mine-field puzzle game'
-for dep in libc6 libstdc\\+\\+6 libfltk1.3; do expect_field Depends "(^|, )$dep( |,|$)"; done
+# The game carries the toolkit, its X extension libraries and the C++ run-time
+# (game/CMakeLists.txt), so it depends on Xlib and the font libraries, not on
+# those; a sanitized build links them all as shared libraries.
+carried=(libfltk1.3 'libstdc\+\+6' libxft2)
+needed=(libc6 libx11-6 libfontconfig1 libfreetype6)
+if grep -q '^BLASTFIELD_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+    needed=(libc6 libfltk1.3 'libstdc\+\+6')
+    carried=()
+fi
+for dep in "${needed[@]}"; do expect_field Depends "(^|, )$dep( |,|$)"; done
+for dep in "${carried[@]}"; do
+    ! dpkg-deb -f "$deb" Depends | grep -Eq "(^|, )$dep( |,|$)" || fail "blastfield depends on $dep, which it carries"
+done
 # The menu entry runs the game in a terminal.
 expect_field Recommends '^xterm \| x-terminal-emulator$'
 grep -qx 'Terminal=true' "$root/usr/share/applications/blastfield.desktop" ||

@@ -107,6 +107,19 @@ bool click_until(Weston& weston, int x, int y, int button, Done done)
     return false;
 }
 
+// Moves the pointer onto (x, y), from the output's corner, until entered()
+// holds, three times at most; whether it came to.
+template <class Entered>
+bool hover_until(Weston& weston, int x, int y, Entered entered)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        weston.picture();  // the pointer goes off to the corner
+        weston.hover(x, y);
+        if (poll_until(2s, entered)) return true;
+    }
+    return false;
+}
+
 // ---- What the game asked of the compositor ----
 
 // The requests of a client's WAYLAND_DEBUG=client log ("-> object@id.request(args)"),
@@ -183,8 +196,7 @@ void play_the_shipped_game_to_a_loss(int scale)
     ASSERT_TRUE(poll_until(5s, [&] {
         return std::regex_search(game.error_output(), std::regex(R"(wl_keyboard@\d+\.enter\()"));
     })) << "the window never got the keyboard focus";
-    weston.hover(board->x(0), board->y(0));
-    ASSERT_TRUE(poll_until(5s, [&] {
+    ASSERT_TRUE(hover_until(weston, board->x(0), board->y(0), [&] {
         return std::regex_search(game.error_output(), std::regex(R"(wl_pointer@\d+\.enter\()"));
     })) << "the pointer never entered the window";
 
@@ -324,8 +336,7 @@ TEST(Wayland_game, FlaggingTheMinesAndOpeningTheRestThroughTheCompositorWins)
         return board->columns.size() == 10 && board->rows.size() == 10;
     })) << "the board did not show";
     // Clicks count once the compositor sends the window the pointer.
-    weston.hover(board->x(0), board->y(0));
-    ASSERT_TRUE(poll_until(5s, [&] {
+    ASSERT_TRUE(hover_until(weston, board->x(0), board->y(0), [&] {
         Fl::wait(0.01);
         return Fl::belowmouse() != nullptr;
     })) << "the pointer never entered the window";

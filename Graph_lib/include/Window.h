@@ -69,4 +69,12 @@ private:
 // Runs the toolkit's event loop until the last window is closed; its result.
 int gui_main();
 
+// Opens the connection to the display now instead of with the first window,
+// asking the X server for the 40-odd atoms the toolkit needs in one request
+// rather than waiting for each: a quicker start, for a program that calls it
+// before its first window. Optional. The locale, the user's input method and
+// the handling of X errors stay the toolkit's; without a display the program
+// ends through Fl::fatal, as with the toolkit. Does nothing once open.
+void open_display();
+
 }  // namespace Graph_lib

@@ -49,6 +49,10 @@ void keep_standard_output_bytes();
 // Opens the toolkit's connection to the display (fl_open_display), declared
 // in the toolkit's platform header with the system's own window headers.
 void open_display();
+// The same, but on X11 the atoms the toolkit then asks for one by one are
+// asked for in one request, so that the toolkit finds them in Xlib's cache
+// (Graph_lib::open_display). Does nothing once a display is open.
+void open_display_at_once();
 
 // Whether the system event a toolkit system handler is given asks for a
 // window to be painted (an X Expose, a Windows WM_PAINT). Null is no event.

@@ -7,6 +7,10 @@
 #include <FL/Fl.H>
 #include <FL/Fl_GIF_Image.H>
 #include <FL/Fl_JPEG_Image.H>
+#include <FL/x.H>  // the display and, in FLTK 1.3, the off-screen images
+#if FL_API_VERSION >= 10400
+#include <FL/Fl_Graphics_Driver.H>  // the drawing's scale
+#endif
 
 #if FL_API_VERSION >= 10400 && defined(FLTK_USE_WAYLAND)
 #include "Platform.h"
@@ -41,6 +45,25 @@ Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size)
 Fl_Image* gif_from_memory(const char* name, const unsigned char* data, std::size_t size)
 {
     return new Fl_GIF_Image(name, data, size);
+}
+
+float drawing_scale()
+{
+    return fl_graphics_driver ? fl_graphics_driver->scale() : 1;
+}
+
+// The toolkit sets the locale, the input method's modifiers and its X error
+// handlers itself, and takes the display it is given (fl_x11_use_display, on
+// X11) in place of opening its own.
+bool sets_up_a_given_display()
+{
+    return true;
+}
+
+void use_display(void* display)
+{
+    fl_display = static_cast<decltype(fl_display)>(display);
+    fl_open_display();
 }
 
 #else
@@ -84,6 +107,23 @@ Fl_Image* gif_from_memory(const char*, const unsigned char* data, std::size_t si
     return read_by_name<Fl_GIF_Image>(data, size);
 }
 
+float drawing_scale()
+{
+    return 1;
+}
+
+// fl_open_display(Display*) leaves the locale, the input method's modifiers
+// and the X error handlers to the program.
+bool sets_up_a_given_display()
+{
+    return false;
+}
+
+void use_display(void* display)
+{
+    fl_open_display(static_cast<decltype(fl_display)>(display));
+}
+
 #endif
 // ---- Both ----
 
@@ -111,6 +151,25 @@ Fl_Font current_font()
 Fl_Fontsize current_font_size()
 {
     return has_drawing_state() ? fl_size() : 0;
+}
+
+std::uintptr_t box_image(Fl_Boxtype box, int w, int h, Fl_Color c)
+{
+    const Fl_Offscreen image = fl_create_offscreen(w, h);
+    fl_begin_offscreen(image);
+    fl_draw_box(box, 0, 0, w, h, c);
+    fl_end_offscreen();
+    return static_cast<std::uintptr_t>(image);
+}
+
+void copy_image(std::uintptr_t image, int x, int y, int w, int h)
+{
+    fl_copy_offscreen(x, y, w, h, static_cast<Fl_Offscreen>(image), 0, 0);
+}
+
+void delete_image(std::uintptr_t image)
+{
+    fl_delete_offscreen(static_cast<Fl_Offscreen>(image));
 }
 
 #if FL_API_VERSION >= 10400 && defined(FLTK_USE_WAYLAND)

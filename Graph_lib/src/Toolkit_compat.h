@@ -5,6 +5,7 @@
 #include <FL/fl_draw.H>
 
 #include <cstddef>
+#include <cstdint>
 
 // What differs, and the answer this layer gives on both toolkits (the tests'
 // own differences are in tests/support/test_toolkit.h):
@@ -23,6 +24,10 @@
 //   their length; FLTK 1.3's GIF reader takes only a file name, and its JPEG
 //   reader takes no length (it reads on past the end), so there both readers
 //   are given the bytes by name (Named_bytes).
+// - Handing over an open display. FLTK 1.3 takes it in fl_open_display(Display*),
+//   which sets neither the locale nor the error handlers; FLTK 1.4 is given
+//   it in fl_display and then opens the rest itself, as usual.
+// - Off-screen images, declared with the X11 types in FLTK 1.3.
 // - The windowing system. FLTK 1.4 may be built with its Wayland backend as
 //   well as X11, and then takes Wayland when it finds a compositor; FLTK 1.3
 //   and X11-only builds always use X11.
@@ -64,6 +69,26 @@ Fl_Fontsize current_font_size();
 // Labels are judged for contrast by FLTK 1.3's rule on both toolkits, so red
 // stays red on a pressed grey button. Call once, before any window draws.
 void keep_legacy_label_contrast();
+
+// Pixels per toolkit unit in the drawing now: FLTK 1.4 scales windows by the
+// screen's factor, FLTK 1.3 always draws one pixel a unit.
+float drawing_scale();
+
+// Whether the toolkit, given a display the program opened, sets up the
+// locale, the input method's modifiers and its X error handlers itself, as
+// fl_open_display() does; if not, the program does so before opening it.
+bool sets_up_a_given_display();
+// Has the toolkit take `display`, an X Display* the program opened, and set
+// up the rest as fl_open_display() would.
+void use_display(void* display);
+
+// The toolkit's off-screen images, by handle (their type is declared in
+// FLTK 1.3's X11 header, in FLTK 1.4's drawing header): a w x h image of the
+// box drawn in colour c as fl_draw_box draws it, needing a window's drawing
+// to be current; a copy of it drawn at (x, y); its deletion.
+std::uintptr_t box_image(Fl_Boxtype box, int w, int h, Fl_Color c);
+void copy_image(std::uintptr_t image, int x, int y, int w, int h);
+void delete_image(std::uintptr_t image);
 
 // A JPEG or GIF picture decoded from size bytes at data, which the caller has
 // checked. The JPEG is left unnamed: a named one made from memory joins the

@@ -2,6 +2,7 @@
 #include "Window.h"
 
 #include "GUI.h"
+#include "Platform.h"
 #include "Shape.h"
 
 #include <FL/Fl.H>
@@ -74,6 +75,11 @@ void Window::draw()
 int gui_main()
 {
     return Fl::run();
+}
+
+void open_display()
+{
+    Platform::open_display_at_once();
 }
 
 }  // namespace Graph_lib
