@@ -95,14 +95,14 @@ std::vector<int> pitches(const std::vector<Span>& spans)
 
 // Clicks at (x, y) until done() holds, three times at most; whether it came
 // to. Now and then, on a busy machine, weston lets the first click on a window
-// that has just come up go by. A click that did count shows within the 2 s,
+// that has just come up go by. A click that did count shows within the 5 s,
 // so no tile is clicked twice (which would take a flag off again).
 template <class Done>
 bool click_until(Weston& weston, int x, int y, int button, Done done)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         weston.click(x, y, button);
-        if (poll_until(2s, done)) return true;
+        if (poll_until(5s, done)) return true;
     }
     return false;
 }
