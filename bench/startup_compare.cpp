@@ -21,6 +21,7 @@
 //
 // Sections: measuring one run; counting requests; tables; main.
 #include "child_process.h"
+#include "startup_runs.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -44,25 +45,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace startup_runs;
 using namespace std::chrono_literals;
 
 constexpr auto map_timeout = 10s;
 constexpr auto quiet_after_frame = 200ms;  // no drawing this long: the frame is complete
 constexpr auto frame_timeout = 5s;
 constexpr auto idle_period = 500ms;
-
-struct Program {
-    std::string label;
-    std::string path;
-};
-
-// One call the phases library logged: its name, and when it began and ended
-// in ns of CLOCK_MONOTONIC, the clock that steady_clock reads.
-struct Call {
-    std::string name;
-    long long begin, end;
-};
 
 struct Sample {
     double mapped_ms, frame_ms;
@@ -76,11 +65,6 @@ struct Sample {
 double ms_since(Clock::time_point start, Clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(t - start).count();
-}
-
-long long ns_of(Clock::time_point t)
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
 
 // ---- Measuring one run ----
@@ -107,23 +91,6 @@ long cpu_ticks(pid_t pid)
         if (i == 15) stime = std::stol(field);
     }
     return utime + stime;
-}
-
-// The calls in the log that began before `before`, in ns.
-std::vector<Call> calls_begun_before(const std::string& log, long long before)
-{
-    std::vector<Call> calls;
-    std::ifstream in{log};
-    for (Call c; in >> c.name >> c.begin >> c.end;)
-        if (c.begin < before) calls.push_back(c);
-    return calls;
-}
-
-// Windows come and go between our requests (the damage of a destroyed
-// window, say); such errors are expected.
-int ignore_x_error(Display*, XErrorEvent*)
-{
-    return 0;
 }
 
 // The X connection that watches every new top-level window: its creation, its

@@ -12,6 +12,7 @@
 // LIBRARIES is an LD_PRELOAD list. Needs WAYLAND_DISPLAY, and BLASTFIELD_COMPOSITOR_HOST naming the
 // X display that shows the compositor's output, with no other client drawing meanwhile.
 #include "child_process.h"
+#include "startup_runs.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,7 +25,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <stdexcept>
@@ -33,16 +33,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using startup_runs::Clock;
+using startup_runs::Program;
 using namespace std::chrono_literals;
 
 constexpr auto quiet_after_frame = 200ms;  // no repaint this long: the frame is complete
 constexpr auto frame_timeout = 10s;
-
-struct Program {
-    std::string label;
-    std::string path;
-};
 
 // A call the phases libraries logged, in ms from the spawn.
 struct Call {
@@ -56,27 +52,14 @@ struct Sample {
     std::vector<Call> calls;
 };
 
-long long ns_of(Clock::time_point t)
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-}
-
 // The log's calls begun before the frame, in ms from the spawn at `spawned` ns.
 std::vector<Call> calls_before(const std::string& log, long long spawned, double frame_ms)
 {
     std::vector<Call> calls;
-    std::ifstream in{log};
-    std::string name;
-    for (long long begin, end; in >> name >> begin >> end;) {
-        const Call c{name, (begin - spawned) / 1e6, (end - spawned) / 1e6};
-        if (c.begin < frame_ms) calls.push_back(c);
-    }
+    const long long frame_ns = spawned + static_cast<long long>(frame_ms * 1e6);
+    for (const startup_runs::Call& c : startup_runs::calls_begun_before(log, frame_ns))
+        calls.push_back({c.name, (c.begin - spawned) / 1e6, (c.end - spawned) / 1e6});
     return calls;
-}
-
-int ignore_x_error(Display*, XErrorEvent*)
-{
-    return 0;
 }
 
 // The compositor's output window on the host display, watched for repaints. Not copyable.
@@ -126,7 +109,7 @@ Output_watcher::Output_watcher()
     int error_base = 0;
     if (!XDamageQueryExtension(display, &damage_event, &error_base))
         throw std::runtime_error("the host X server has no DAMAGE extension");
-    XSetErrorHandler(ignore_x_error);
+    XSetErrorHandler(startup_runs::ignore_x_error);
     const Window output = weston_output(display);
     if (!output) throw std::runtime_error("no weston output window on the host display");
     XDamageCreate(display, output, XDamageReportRawRectangles);
@@ -163,7 +146,7 @@ Sample Output_watcher::run(const Program& p, const std::string& preload)
     const Clock::time_point start = Clock::now();
     if (!preload.empty())
         env.insert(env.end(), {"LD_PRELOAD=" + preload, "STARTUP_PHASES_LOG=" + log,
-                               "STARTUP_PHASES_SPAWNED=" + std::to_string(ns_of(start))});
+                               "STARTUP_PHASES_SPAWNED=" + std::to_string(startup_runs::ns_of(start))});
     Sample s{};
     {
         Child_process program({p.path}, env);
@@ -174,7 +157,7 @@ Sample Output_watcher::run(const Program& p, const std::string& preload)
         s.frame_ms = std::chrono::duration<double, std::milli>(last_drawn - start).count();
     }  // killed here: its window goes
     wait_until_quiet(Clock::now());
-    s.calls = calls_before(log, ns_of(start), s.frame_ms);
+    s.calls = calls_before(log, startup_runs::ns_of(start), s.frame_ms);
     std::remove(log.c_str());
     return s;
 }
