@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# scripts/play's standard output is the game's alone: `scripts/play > out.txt`
+# must hold the game's messages and nothing of the installing and building.
+# The script runs from a copy of the scripts, with stand-ins for the package
+# query and for cmake that write on standard output as the real ones do, and a
+# stand-in game that writes its outcome.
+# Usage: play_script_test.sh SOURCE WORK
+set -euo pipefail
+source_dir=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work/tree/scripts" "$work/bin"
+cp "$source_dir/scripts/play" "$source_dir/scripts/setup.sh" "$work/tree/scripts/"
+
+cat >"$work/bin/dpkg-query" <<'STAND_IN'
+#!/bin/sh
+echo "install ok installed"
+STAND_IN
+# cmake: the configure's and the build's chatter on standard output; the build
+# makes the game, which writes the losing message's first line.
+cat >"$work/bin/cmake" <<'STAND_IN'
+#!/bin/sh
+echo "-- cmake chatter"
+if [ "$1" = --build ]; then
+    mkdir -p "$2/bin"
+    printf '#!/bin/sh\nprintf "Du tapte! Du suger!\\n"\n' >"$2/bin/blastfield"
+    chmod +x "$2/bin/blastfield"
+fi
+STAND_IN
+chmod +x "$work/bin/dpkg-query" "$work/bin/cmake"
+
+PATH="$work/bin:$PATH" DISPLAY=:0 "$work/tree/scripts/play" >"$work/out" 2>"$work/err"
+expected=$'Du tapte! Du suger!'
+[ "$(cat "$work/out")" = "$expected" ] ||
+    { echo "FAIL: standard output held more than the game's message:" >&2; cat "$work/out" >&2; exit 1; }
+grep -q "cmake chatter" "$work/err" ||
+    { echo "FAIL: the build's output did not reach standard error" >&2; exit 1; }
+echo "scripts/play: only the game's output on standard output"
