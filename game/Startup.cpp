@@ -75,27 +75,6 @@ void open_display_or_say_why(void (*open)())
     Fl::fatal = toolkit_fatal;
 }
 
-// An environment variable set for this object's life; the old value, or its
-// absence, comes back afterwards. Not copyable.
-class Environment_override {
-public:
-    Environment_override(const char* name, const char* value) : name(name)
-    {
-        if (const char* old = std::getenv(name)) saved = old;
-        Graph_lib::Platform::set_environment(name, value);
-    }
-    Environment_override(const Environment_override&) = delete;
-    Environment_override& operator=(const Environment_override&) = delete;
-    ~Environment_override()
-    {
-        Graph_lib::Platform::set_environment(name, saved ? saved->c_str() : nullptr);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> saved;
-};
-
 // The toolkit sets LC_CTYPE from the environment as it opens the display and
 // sets up the input method in that locale, with the server XMODIFIERS names;
 // in a UTF-8 locale that means parsing a 512 KB compose table and some 35
@@ -111,8 +90,8 @@ private:
 void open_display_in_c_locale()
 {
     {
-        const Environment_override locale{"LC_ALL", "C"};
-        const Environment_override input_method{"XMODIFIERS", "@im=none"};
+        const Graph_lib::Platform::Environment_override locale{"LC_ALL", "C"};
+        const Graph_lib::Platform::Environment_override input_method{"XMODIFIERS", "@im=none"};
         Graph_lib::Toolkit::open_display_without_compose_sequences(
             [] { open_display_or_say_why(Graph_lib::open_display); });
     }

@@ -238,7 +238,20 @@ void open_display_at_once()
 #endif
 // ---- Both ----
 
+#include <cstdlib>
+
 namespace Graph_lib::Platform {
+
+Environment_override::Environment_override(const char* name, const char* value) : name(name)
+{
+    if (const char* old = std::getenv(name)) saved = old;
+    set_environment(name, value);
+}
+
+Environment_override::~Environment_override()
+{
+    set_environment(name, saved ? saved->c_str() : nullptr);
+}
 
 void open_display()
 {

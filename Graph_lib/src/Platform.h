@@ -40,6 +40,21 @@ private:
 // when value is null.
 void set_environment(const char* name, const char* value);
 
+// An environment variable set (or, for a null value, removed) for this
+// object's life; the old value, or its absence, comes back afterwards.
+// Not copyable.
+class Environment_override {
+public:
+    Environment_override(const char* name, const char* value);
+    Environment_override(const Environment_override&) = delete;
+    Environment_override& operator=(const Environment_override&) = delete;
+    ~Environment_override();
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
 // Makes standard output carry the program's bytes as they are: on Windows no
 // CR is added before a line feed, and a console shows the bytes as UTF-8; it
 // is then buffered, so what is written reaches it at a flush. Nothing to do

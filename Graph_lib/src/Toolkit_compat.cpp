@@ -242,21 +242,20 @@ public:
     No_compose_sequences() : file(memfd_create("graph_lib-compose", MFD_CLOEXEC))
     {
         static constexpr char text[] = "# No sequences: the program takes no text.\n";
-        if (const char* old = std::getenv("XCOMPOSEFILE")) saved = old;
         if (file >= 0 && write(file, text, sizeof text - 1) == static_cast<ssize_t>(sizeof text - 1))
-            Platform::set_environment("XCOMPOSEFILE", ("/proc/self/fd/" + std::to_string(file)).c_str());
+            named.emplace("XCOMPOSEFILE", ("/proc/self/fd/" + std::to_string(file)).c_str());
     }
     No_compose_sequences(const No_compose_sequences&) = delete;
     No_compose_sequences& operator=(const No_compose_sequences&) = delete;
     ~No_compose_sequences()
     {
-        Platform::set_environment("XCOMPOSEFILE", saved ? saved->c_str() : nullptr);
+        named.reset();
         if (file >= 0) close(file);
     }
 
 private:
     int file;
-    std::optional<std::string> saved;
+    std::optional<Platform::Environment_override> named;
 };
 
 }  // namespace
