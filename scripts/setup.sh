@@ -43,7 +43,11 @@ need_fltk() {
     [[ $2 == 1.3 || $2 == 1.4 ]] || usage_error "$1 takes 1.3 or 1.4, not '$2'"
 }
 
-BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libjpeg-dev)
+# The game links the toolkit's archives and the small X extension libraries
+# into itself, so their -dev packages (which libfltk1.3-dev only suggests)
+# and those of the libraries the toolkit's archives call are needed as well.
+BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libjpeg-dev libpng-dev zlib1g-dev libxft-dev libxcursor-dev
+    libxinerama-dev libxfixes-dev libxrender-dev libxext-dev libfontconfig-dev libfreetype-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick libjpeg-turbo-progs x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth xtrace)
