@@ -93,6 +93,29 @@ std::vector<int> pitches(const std::vector<Span>& spans)
     return d;
 }
 
+// Takes pictures until two in a row show the whole board in one place, and
+// keeps the last in `picture` and `board`: the board may still move on the
+// output as its window gets its frame. pump() lets the program showing the
+// board handle its events between pictures. Whether it came to rest in 10 s.
+template <class Pump>
+bool board_at_rest(Weston& weston, int scale, Pump pump, Weston::Picture& picture,
+                   std::optional<Board_on_screen>& board)
+{
+    std::optional<Board_on_screen> last;
+    return poll_until(10s, [&] {
+        pump();
+        picture = weston.picture();
+        board.emplace(picture, scale);
+        const bool whole = board->columns.size() == 10 && board->rows.size() == 10;
+        const bool still = whole && last && last->x(0) == board->x(0) && last->y(0) == board->y(0);
+        if (whole)
+            last = board;
+        else
+            last.reset();
+        return still;
+    });
+}
+
 // Clicks at (x, y) until done() holds, three times at most; whether it came
 // to. Now and then, on a busy machine, weston lets the first click on a window
 // that has just come up go by. A click that did count shows within the 5 s,
@@ -186,11 +209,8 @@ void play_the_shipped_game_to_a_loss(int scale)
     Child_process game({BLASTFIELD_GAME}, with(weston.client_environment(), "WAYLAND_DEBUG=client"));
     std::optional<Board_on_screen> board;
     Weston::Picture before;
-    ASSERT_TRUE(poll_until(10s, [&] {
-        before = weston.picture();
-        board.emplace(before, scale);
-        return board->columns.size() == 10 && board->rows.size() == 10;
-    })) << "no board of 10 x 10 tiles showed; the game said: " << game.error_output().substr(0, 2000);
+    ASSERT_TRUE(board_at_rest(weston, scale, [] {}, before, board))
+        << "no board of 10 x 10 tiles showed and stayed in place; the game said: " << game.error_output().substr(0, 2000);
     // Clicks count once the compositor has made the window the active one,
     // and sends it the pointer.
     ASSERT_TRUE(poll_until(5s, [&] {
@@ -330,11 +350,9 @@ TEST(Wayland_game, FlaggingTheMinesAndOpeningTheRestThroughTheCompositorWins)
     Fl::background(200, 200, 200);
     BlastfieldWindow win{Graph_lib::Point{200, 300}, 10, 10, 3, "Blastfield"};
     std::optional<Board_on_screen> board;
-    ASSERT_TRUE(poll_until(10s, [&] {
-        Fl::wait(0.05);
-        board.emplace(weston.picture(), 1);
-        return board->columns.size() == 10 && board->rows.size() == 10;
-    })) << "the board did not show";
+    Weston::Picture shown;
+    ASSERT_TRUE(board_at_rest(weston, 1, [] { Fl::wait(0.05); }, shown, board))
+        << "the board did not show and stay in place";
     // Clicks count once the compositor sends the window the pointer.
     ASSERT_TRUE(hover_until(weston, board->x(0), board->y(0), [&] {
         Fl::wait(0.01);
