@@ -1,7 +1,8 @@
-// Child_process: spawning a program, waiting for it, killing it and reading its output.
+// Child_process: starting a program tied to this process, waiting for it, killing it and reading its output.
 #include "child_process.h"
 #include "polling.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -9,8 +10,9 @@
 #include <stdexcept>
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -33,6 +35,26 @@ std::vector<char*> c_strings(const std::vector<std::string>& strings)
     return result;
 }
 
+// In the forked child: only calls that are safe between fork and exec in a
+// process with threads. The child dies with the thread that started it, so a
+// test that crashes, times out or is killed leaves no compositor or game
+// running (one that outlived the X server would spin a processor for good);
+// in a process group of its own, whatever it starts in turn is killed with
+// it. Reports a failed exec through `failed`, which the exec closes.
+[[noreturn]] void become(char* const* argv, char* const* env, const char* out, const char* err, pid_t parent,
+                         int failed)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);  // the parent was gone before the line above
+    setpgid(0, 0);
+    const int o = open(out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int e = open(err, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (o >= 0 && e >= 0 && dup2(o, 1) == 1 && dup2(e, 2) == 2) execve(argv[0], argv, env);
+    const int why = errno;
+    [[maybe_unused]] const ssize_t told = write(failed, &why, sizeof why);
+    _exit(127);
+}
+
 }  // namespace
 
 std::vector<std::string> current_environment()
@@ -49,19 +71,26 @@ Child_process::Child_process(const std::vector<std::string>& argv,
     std::vector<char*> args = c_strings(argv);
     std::vector<char*> env = c_strings(environment);
     const std::string out = files / "stdout", err = files / "stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int failed = posix_spawn(&child, args[0], &actions, nullptr, args.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) throw std::runtime_error("cannot start " + argv[0]);
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) throw std::runtime_error("cannot start " + argv[0] + ": no pipe");
+    const pid_t parent = getpid();
+    child = fork();
+    if (child == 0) become(args.data(), env.data(), out.c_str(), err.c_str(), parent, report[1]);
+    close(report[1]);
+    int why = 0;
+    const bool exec_failed = child > 0 && read(report[0], &why, sizeof why) == sizeof why;
+    close(report[0]);
+    if (child > 0 && !exec_failed) return;
+    if (child > 0) waitpid(child, nullptr, 0);
+    reaped = true;
+    throw std::runtime_error("cannot start " + argv[0]);
 }
 
+// The whole group: the program and whatever it started and left in it.
 Child_process::~Child_process()
 {
     if (!reaped) {
-        kill(child, SIGKILL);
+        kill(-child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
 }

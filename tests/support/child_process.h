@@ -15,9 +15,11 @@ std::vector<std::string> current_environment();
 
 // Starts argv[0] with argv as its arguments and the given environment, its
 // standard output and error written to files in a fresh temporary folder;
-// std::runtime_error if it cannot start. The destructor kills the process if
-// it still runs, reaps it and removes the folder. Needs no X display and no
-// test framework, so the tests and the benchmarks share it. Not copyable.
+// std::runtime_error if it cannot start. The process runs in a process group
+// of its own and is killed when the thread that started it ends, however it
+// ends. The destructor kills the group if the process still runs, reaps it
+// and removes the folder. Needs no X display and no test framework, so the
+// tests and the benchmarks share it. Linux only. Not copyable.
 class Child_process {
 public:
     explicit Child_process(const std::vector<std::string>& argv,
