@@ -1,6 +1,6 @@
 // Plays the game on a Wayland compositor of its own, with real clicks through it: the shipped program at
 // scales 1 and 2 (its app id, title, fixed size, board in device pixels and a loss), and a board in this
-// process played to the win.
+// process played to the win; and a killed test leaves no compositor or game behind.
 // GoogleTest first: the toolkit's X11 headers define None and Bool as macros.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -62,7 +65,8 @@ std::vector<Span> grey_runs(const Weston::Picture& p, bool along_row, int line, 
 
 // The board as the compositor shows it: for each column and row of tiles,
 // the span of its grey inside, found through the second row and column (the
-// first tile may carry the dotted focus box). Empty when no grey shows.
+// first tile may carry the dotted focus box). Empty when no grey shows, or
+// when that row or column lies beyond the picture: no board yet.
 struct Board_on_screen {
     std::vector<Span> columns, rows;
 
@@ -73,6 +77,7 @@ struct Board_on_screen {
         const int x = static_cast<int>(first - p.rgb.begin()) % p.width;
         const int y = static_cast<int>(first - p.rgb.begin()) / p.width;
         const int inside_second = cellSize * scale + cellSize * scale / 2 - 4 * scale;
+        if (x + inside_second >= p.width || y + inside_second >= p.height) return;
         columns = grey_runs(p, true, y + inside_second, cellSize * scale / 2);
         rows = grey_runs(p, false, x + inside_second, cellSize * scale / 2);
     }
@@ -116,31 +121,26 @@ bool board_at_rest(Weston& weston, int scale, Pump pump, Weston::Picture& pictur
     });
 }
 
-// Clicks at (x, y) until done() holds, three times at most; whether it came
-// to. Now and then, on a busy machine, weston lets the first click on a window
-// that has just come up go by. A click that did count shows within the 5 s,
-// so no tile is clicked twice (which would take a flag off again).
+// How long a click or a move of the pointer may take to show: far more
+// than it takes, so that only one that never shows fails.
+constexpr auto patience = 10s;
+
+// Clicks at (x, y) once; whether done() came to hold.
 template <class Done>
-bool click_until(Weston& weston, int x, int y, int button, Done done)
+bool click_shows(Weston& weston, int x, int y, int button, Done done)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        weston.click(x, y, button);
-        if (poll_until(5s, done)) return true;
-    }
-    return false;
+    weston.click(x, y, button);
+    return poll_until(patience, done);
 }
 
-// Moves the pointer onto (x, y), from the output's corner, until entered()
-// holds, three times at most; whether it came to.
+// Moves the pointer onto (x, y), from the output's corner; whether entered()
+// came to hold.
 template <class Entered>
-bool hover_until(Weston& weston, int x, int y, Entered entered)
+bool hover_shows(Weston& weston, int x, int y, Entered entered)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        weston.picture();  // the pointer goes off to the corner
-        weston.hover(x, y);
-        if (poll_until(2s, entered)) return true;
-    }
-    return false;
+    weston.picture();  // the pointer goes off to the corner
+    weston.hover(x, y);
+    return poll_until(patience, entered);
 }
 
 // ---- What the game asked of the compositor ----
@@ -216,7 +216,7 @@ void play_the_shipped_game_to_a_loss(int scale)
     ASSERT_TRUE(poll_until(5s, [&] {
         return std::regex_search(game.error_output(), std::regex(R"(wl_keyboard@\d+\.enter\()"));
     })) << "the window never got the keyboard focus";
-    ASSERT_TRUE(hover_until(weston, board->x(0), board->y(0), [&] {
+    ASSERT_TRUE(hover_shows(weston, board->x(0), board->y(0), [&] {
         return std::regex_search(game.error_output(), std::regex(R"(wl_pointer@\d+\.enter\()"));
     })) << "the pointer never entered the window";
 
@@ -237,7 +237,7 @@ void play_the_shipped_game_to_a_loss(int scale)
             const unsigned long closed = board->frame_pixel(before, c, r);
             if (board->frame_pixel(weston.picture(), c, r) != closed) continue;  // opened by a flood
             // A mine shows its X on a raised tile: the message tells of it.
-            ASSERT_TRUE(click_until(weston, board->x(c), board->y(r), left_button, [&] {
+            ASSERT_TRUE(click_shows(weston, board->x(c), board->y(r), left_button, [&] {
                 return board->frame_pixel(weston.picture(), c, r) != closed || !game.output().empty();
             })) << "tile (" << c << ", " << r << ") did not open";
         }
@@ -354,7 +354,7 @@ TEST(Wayland_game, FlaggingTheMinesAndOpeningTheRestThroughTheCompositorWins)
     ASSERT_TRUE(board_at_rest(weston, 1, [] { Fl::wait(0.05); }, shown, board))
         << "the board did not show and stay in place";
     // Clicks count once the compositor sends the window the pointer.
-    ASSERT_TRUE(hover_until(weston, board->x(0), board->y(0), [&] {
+    ASSERT_TRUE(hover_shows(weston, board->x(0), board->y(0), [&] {
         Fl::wait(0.01);
         return Fl::belowmouse() != nullptr;
     })) << "the pointer never entered the window";
@@ -365,12 +365,61 @@ TEST(Wayland_game, FlaggingTheMinesAndOpeningTheRestThroughTheCompositorWins)
         for (int c = 0; c < 10; ++c) {
             Tile& t = tile(c, r);
             if (t.getState() != Cell::closed) continue;
-            ASSERT_TRUE(click_until(weston, board->x(c), board->y(r), t.get_isMine() ? right_button : left_button, [&] {
+            ASSERT_TRUE(click_shows(weston, board->x(c), board->y(r), t.get_isMine() ? right_button : left_button, [&] {
                 Fl::wait(0.01);
                 return t.getState() != Cell::closed;
             })) << "tile (" << c << ", " << r << ") did not change";
         }
     EXPECT_EQ(out.take(), winning);
+}
+
+// ---- Nothing outlives a test ----
+
+// The processes whose command line or environment names the socket: a
+// compositor made with it, a game sent to it. Zombies name nothing.
+std::vector<std::string> processes_of(const std::string& socket)
+{
+    const auto names = [](const std::filesystem::path& file, const std::string& text) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string all{std::istreambuf_iterator<char>(in), {}};
+        return all.find(text) != std::string::npos;
+    };
+    std::vector<std::string> found;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored))
+        if (names(entry.path() / "cmdline", "--socket=" + socket) ||
+            names(entry.path() / "environ", "WAYLAND_DISPLAY=" + socket + '\0'))
+            found.push_back(entry.path().filename());
+    return found;
+}
+
+// A test killed while its compositor and game run, as ctest kills one that
+// times out, takes both with it.
+TEST(Wayland_harness, NoCompositorOrGameOutlivesAKilledTest)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t test = fork();
+    ASSERT_GE(test, 0);
+    if (test == 0) {
+        close(ready[0]);
+        Weston weston(1);
+        Child_process game({BLASTFIELD_GAME}, weston.client_environment());
+        const std::string said = weston.problem().empty() ? weston.socket() : "";
+        [[maybe_unused]] const ssize_t n = write(ready[1], said.c_str(), said.size() + 1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    std::string socket;
+    char c = 0;
+    while (read(ready[0], &c, 1) == 1 && c) socket += c;
+    close(ready[0]);
+    const bool both_up = !socket.empty() && poll_until(patience, [&] { return processes_of(socket).size() >= 2; });
+    kill(test, SIGKILL);
+    waitpid(test, nullptr, 0);
+    ASSERT_TRUE(both_up) << "the compositor and the game did not both start";
+    EXPECT_TRUE(poll_until(5s, [&] { return processes_of(socket).empty(); }))
+        << processes_of(socket).size() << " processes of " << socket << " outlived their test";
 }
 
 }  // namespace

@@ -20,9 +20,13 @@ using namespace std::chrono_literals;
 
 // The output in the compositor's own pixels: room for the board and its title
 // bar wherever the shell places them, and at a scale of 2 still within the
-// host's 1280 x 1024 screen.
+// host's 1280 x 1024 screen, leaving the screen's bottom rows free.
 constexpr int output_width = 640;
 constexpr int output_height = 480;
+
+// The background of weston.ini's shell, which the output shows once it has
+// drawn its first frame.
+constexpr unsigned long background = 0x203040;
 
 int ignore_x_error(Display*, XErrorEvent*)
 {
@@ -51,6 +55,29 @@ std::vector<Window> weston_outputs(Display* d)
         if (is_weston_output(d, children[i])) found.push_back(children[i]);
     if (children) XFree(children);
     return found;
+}
+
+// weston 10's X11 backend loses its pointer for good when the X pointer is
+// already inside an output as it maps: the enter event comes before the
+// output's first repaint, when the output's transformation is still all
+// zeros, so the pointer lands at (0, 0), and all later motion is sent as steps
+// from there. So the pointer waits in the screen's far corner, outside every
+// output, until the new output has drawn its first frame.
+bool park_pointer_outside_outputs(Display* d, int scale)
+{
+    const int right = DisplayWidth(d, DefaultScreen(d)) - 1, bottom = DisplayHeight(d, DefaultScreen(d)) - 1;
+    XTestFakeMotionEvent(d, DefaultScreen(d), right, bottom, CurrentTime);
+    XSync(d, False);
+    return right >= output_width * scale || bottom >= output_height * scale;
+}
+
+bool shows_its_first_frame(Display* d, Window output)
+{
+    XImage* image = XGetImage(d, output, 0, 0, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return false;
+    const bool drawn = (XGetPixel(image, 0, 0) & 0xffffff) == background;
+    XDestroyImage(image);
+    return drawn;
 }
 
 std::vector<std::string> environment_for_weston(const std::string& host)
@@ -84,6 +111,10 @@ Weston::Weston(int scale)
     }
     XSetErrorHandler(ignore_x_error);
     host = std::make_unique<Host>(Host{d});
+    if (!park_pointer_outside_outputs(d, scale)) {
+        trouble = "the host display " + std::string(host_name) + " is too small to keep the pointer off an output";
+        return;
+    }
     const std::vector<Window> earlier = weston_outputs(d);
     name = "blastfield-test-" + std::to_string(getpid());
     compositor = std::make_unique<Child_process>(
@@ -93,12 +124,13 @@ Weston::Weston(int scale)
                                  "--idle-time=0", "--config=" WESTON_INI},
         environment_for_weston(host_name));
     const std::filesystem::path socket_file = std::filesystem::path(runtime) / name;
-    poll_until(10s, [&] {
+    const bool up = poll_until(10s, [&] {
         for (Window w : weston_outputs(d))
             if (std::find(earlier.begin(), earlier.end(), w) == earlier.end()) output = w;
-        return output && std::filesystem::exists(socket_file);
+        return output && std::filesystem::exists(socket_file) && shows_its_first_frame(d, output);
     });
-    if (!output) trouble = "weston showed no output window; it said: " + compositor->error_output();
+    if (!up) trouble = "weston showed no output window with its first frame in 10 s; it said: " +
+                       compositor->error_output();
 }
 
 Weston::~Weston()

@@ -11,9 +11,10 @@
 // Starts weston with its X11 backend: its output is a window on the X display
 // named by BLASTFIELD_COMPOSITOR_HOST, and real X input to that window reaches
 // Wayland clients through the compositor's seat. The socket is made in
-// XDG_RUNTIME_DIR. Pixels and coordinates are the output's device pixels,
-// `scale` of them to a Wayland client's pixel. The destructor stops weston.
-// Not copyable.
+// XDG_RUNTIME_DIR. Once constructed without a problem, the output has drawn
+// its first frame and takes input. Pixels and coordinates are the output's
+// device pixels, `scale` of them to a Wayland client's pixel. The destructor
+// stops weston; weston dies with the thread that made it. Not copyable.
 class Weston {
 public:
     explicit Weston(int scale);
@@ -29,11 +30,17 @@ public:
     std::vector<std::string> client_environment() const;
 
     // What the output shows, each pixel 0xRRGGBB, row by row, with the
-    // pointer moved off to the output's bottom-right corner first.
+    // pointer moved off to the output's bottom-right corner first. Outside
+    // the picture, at() answers off_picture, which is no colour.
     struct Picture {
+        static constexpr unsigned long off_picture = ~0UL;
         int width = 0, height = 0;
         std::vector<unsigned long> rgb;
-        unsigned long at(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+        unsigned long at(int x, int y) const
+        {
+            const bool inside = x >= 0 && y >= 0 && x < width && y < height;
+            return inside ? rgb[static_cast<std::size_t>(y) * width + x] : off_picture;
+        }
     };
     Picture picture();
     // Presses and releases mouse button `button` (1 left, 3 right) at (x, y)
