@@ -138,10 +138,17 @@ free_display_number() {
     echo "$n"
 }
 
-# Starts Xvfb on a free display when DISPLAY is unset, and stops it on exit.
-# $1, if given, is the screen (default 1280x1024x24).
+# Gives the programs the scripts run an X server: the one BLASTFIELD_DISPLAY
+# names, for a server chosen on purpose; otherwise a private Xvfb on the
+# first free display from :90, stopped on exit. DISPLAY is not looked at: in
+# a desktop session it names the user's own screen, whose pointer and
+# keyboard the tests would take. $1, if given, is the private server's screen
+# (default 1280x1024x24).
 start_virtual_display() {
-    [ -n "${DISPLAY:-}" ] && return 0
+    if [ -n "${BLASTFIELD_DISPLAY:-}" ]; then
+        export DISPLAY=$BLASTFIELD_DISPLAY
+        return 0
+    fi
     local screen=${1:-1280x1024x24}
     local n
     n=$(free_display_number 90)
@@ -162,8 +169,8 @@ start_virtual_display() {
 
 # Starts a Wayland compositor for the programs run after it: weston with its
 # X11 backend (a compositor with a seat; weston's headless backend has none),
-# its output a window on the X display DISPLAY names, or on a private Xvfb
-# when it names none, in an XDG_RUNTIME_DIR of its own; stops them and removes
+# its output a window on the X server of start_virtual_display, in an
+# XDG_RUNTIME_DIR of its own; stops them and removes
 # the folder on exit. Exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR, and
 # BLASTFIELD_COMPOSITOR_HOST, that X display, where tests start compositors
 # of their own; unsets DISPLAY, so that what runs after it can only use Wayland.
