@@ -1,10 +1,11 @@
 // Startup: running the game from main, quickly or the toolkit's default way, and its process-wide set-up.
 #pragma once
 
-// How run_game brings the board up. quick: the display is opened with the C
-// locale's input method and the label font is loaded after the first frame;
-// plain: the toolkit's defaults, the reference quick is measured and checked
-// against. Both show the same window with the same pixels.
+// How run_game brings the board up. quick: the display is opened in the C
+// locale without an input method and with the toolkit's atoms asked for at
+// once, and the label font is loaded after the first frame; plain: the
+// toolkit's defaults, the reference quick is measured and checked against.
+// Both show the same window with the same pixels.
 enum class Start { quick, plain };
 
 // Runs the game: a 10 x 10 board with 3 mines at (200, 300) titled

@@ -1,0 +1,170 @@
+// Startup: running the game from main, opening the display quickly, the window's class and icon, and the
+// keyboard kept off the tiles.
+//
+// The quick start makes the first full frame come some three times sooner
+// than the toolkit's own start (docs/benchmarks.md has the figures):
+// - The toolkit sets LC_CTYPE from the environment as it opens the display
+//   and sets up the input method in that locale, with the server XMODIFIERS
+//   names; in a UTF-8 locale that means parsing a 512 KB compose table and
+//   some 35 font queries to the X server, about 20 ms. The game takes no
+//   text, so for that moment the environment says "C" and no input method
+//   server (which might refuse the C locale, and have the toolkit warn of
+//   it); the user's locale is in force again afterwards. Under Wayland there
+//   is no input method to skip.
+// - The toolkit's atoms are asked for in one request (Graph_lib::open_display),
+//   not in some 40 round trips.
+// - The label font waits until the first frame is drawn (Late_label_font).
+// - The game is linked with the toolkit's archives (game/CMakeLists.txt).
+#include "Startup.h"
+
+#include "BlastfieldWindow.h"
+#include "Late_label_font.h"
+#include "Start_platform.h"
+#include "Toolkit_compat.h"
+#include "blastfield_icon.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Image.H>
+
+#include <clocale>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+// ---- Opening the display ----
+
+// The value of an environment variable, "" when it is not set.
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// What is missing, when neither a compositor (with a toolkit built for
+// Wayland) nor an X display could be opened.
+std::string missing_display()
+{
+    const std::string x = environment("DISPLAY");
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    if (!Graph_lib::Toolkit::has_wayland_backend() || wayland.empty()) {
+        if (!x.empty()) return "cannot open the X display \"" + x + "\"";
+        if (Graph_lib::Toolkit::has_wayland_backend())
+            return "neither WAYLAND_DISPLAY nor DISPLAY is set; the game needs a Wayland compositor or an X "
+                   "display to show its board";
+        return "DISPLAY is not set; the game needs an X display to show its board";
+    }
+    const std::string compositor = "cannot reach the Wayland compositor \"" + wayland + "\"";
+    return x.empty() ? compositor + ", and DISPLAY is not set" : compositor + " nor open the X display \"" + x + "\"";
+}
+
+// Installed as Fl::fatal while the display opens: the toolkit's own message
+// shows an empty name when DISPLAY is unset.
+[[noreturn]] void report_missing_display(const char*, ...)
+{
+    std::cerr << "blastfield: " << missing_display() << '\n';
+    std::exit(1);
+}
+
+// A compositor that offers no seat could show the board, but no one could
+// play it, and the toolkit would crash opening it: X11 is taken instead when
+// there is one, unless the user asked for Wayland.
+void keep_off_a_seatless_compositor()
+{
+    if (!Start_platform::compositor_without_a_seat()) return;
+    if (environment("DISPLAY").empty() || environment("FLTK_BACKEND") == "wayland") {
+        const std::string wayland = environment("WAYLAND_DISPLAY");
+        std::cerr << "blastfield: the Wayland compositor \"" << (wayland.empty() ? "wayland-0" : wayland)
+                  << "\" offers no seat (no pointer or keyboard), and DISPLAY is not set\n";
+        std::exit(1);
+    }
+    Start_platform::set_environment("FLTK_BACKEND", "x11");
+}
+
+// Opens the display through `open`, which ends through Fl::fatal without one.
+void open_display_or_say_why(void (*open)())
+{
+    auto* toolkit_fatal = Fl::fatal;
+    Fl::fatal = report_missing_display;
+    open();
+    Fl::fatal = toolkit_fatal;
+}
+
+void open_display_in_c_locale()
+{
+    {
+        const Start_platform::Environment_override locale{"LC_ALL", "C"};
+        const Start_platform::Environment_override input_method{"XMODIFIERS", "@im=none"};
+        open_display_or_say_why(Graph_lib::open_display);
+    }
+    std::setlocale(LC_CTYPE, "");
+}
+
+// ---- The window's identity ----
+
+// The class matches the desktop entry's StartupWMClass, so a desktop groups
+// the window with its launcher; the toolkit copies the icon.
+void name_windows()
+{
+    Fl_Window::default_xclass("blastfield");
+    const Fl_RGB_Image icon{blastfield_icon::pixels, blastfield_icon::size, blastfield_icon::size,
+                            blastfield_icon::depth};
+    Fl_Window::default_icon(&icon);
+}
+
+// ---- The keyboard, kept off the tiles ----
+// A click leaves the keyboard focus on its tile, as on any toolkit button, so
+// the dotted focus box marks the last tile clicked. Space on a focused toolkit
+// button presses it in for a moment, lets it pop up (an opened tile too) and
+// fires its callback as if clicked; arrows and Tab move the focus box from
+// tile to tile. The toolkit sends keys to the focus before any window sees
+// them, so the game drops them where all events enter. Escape is let through:
+// it still closes the window.
+
+Fl_Event_Dispatch& earlier_dispatch()
+{
+    static Fl_Event_Dispatch earlier = nullptr;
+    return earlier;
+}
+
+bool focus_on_a_tile()
+{
+    Fl_Widget* focus = Fl::focus();
+    return focus && !focus->as_window() && dynamic_cast<BlastfieldWindow*>(focus->window());
+}
+
+int drop_keys_on_tiles(int event, Fl_Window* window)
+{
+    if (event == FL_KEYBOARD && Fl::event_key() != FL_Escape && focus_on_a_tile()) return 1;
+    const Fl_Event_Dispatch earlier = earlier_dispatch();
+    return earlier ? earlier(event, window) : Fl::handle_(event, window);
+}
+
+}  // namespace
+
+void keep_keyboard_off_tiles()
+{
+    if (Fl::event_dispatch() == drop_keys_on_tiles) return;
+    earlier_dispatch() = Fl::event_dispatch();
+    Fl::event_dispatch(drop_keys_on_tiles);
+}
+
+int run_game(Start how)
+{
+    Start_platform::keep_standard_output_bytes();
+    keep_off_a_seatless_compositor();
+    Graph_lib::Toolkit::keep_legacy_label_contrast();
+    Fl::background(200, 200, 200);
+    if (how == Start::quick)
+        open_display_in_c_locale();
+    else
+        open_display_or_say_why(Start_platform::open_display);
+    name_windows();
+    keep_keyboard_off_tiles();
+    BlastfieldWindow win{Graph_lib::Point{200, 300}, 10, 10, 3, "Blastfield"};
+    std::optional<Late_label_font> late_font;
+    if (how == Start::quick) late_font.emplace(win);
+    return Graph_lib::gui_main();
+}
