@@ -118,15 +118,27 @@ void name_windows()
 // A click leaves the keyboard focus on its tile, as on any toolkit button, so
 // the dotted focus box marks the last tile clicked. Space on a focused toolkit
 // button presses it in for a moment, lets it pop up (an opened tile too) and
-// fires its callback as if clicked; arrows and Tab move the focus box from
-// tile to tile. The toolkit sends keys to the focus before any window sees
-// them, so the game drops them where all events enter. Escape is let through:
-// it still closes the window.
+// fires its callback as if clicked; arrows, Tab and Enter move the focus box
+// from tile to tile. The toolkit sends keys to the focus before any window
+// sees them, so the game drops those keys where all events enter. Every other key
+// goes on as usual: Escape still closes the window, and a key held with Alt
+// or the system key is the system's (on Windows, Alt+F4 closes the window and
+// Alt+Space opens its menu only when the toolkit hands the key on).
 
 Fl_Event_Dispatch& earlier_dispatch()
 {
     static Fl_Event_Dispatch earlier = nullptr;
     return earlier;
+}
+
+// With Alt or the system key held the toolkit leaves all but Enter alone.
+bool acts_on_a_focused_button()
+{
+    const int key = Fl::event_key();
+    if (key == FL_Enter || key == FL_KP_Enter) return true;
+    const bool moves_or_presses =
+        key == ' ' || key == FL_Tab || key == FL_Left || key == FL_Right || key == FL_Up || key == FL_Down;
+    return moves_or_presses && !Fl::event_state(FL_ALT | FL_META);
 }
 
 bool focus_on_a_tile()
@@ -137,7 +149,7 @@ bool focus_on_a_tile()
 
 int drop_keys_on_tiles(int event, Fl_Window* window)
 {
-    if (event == FL_KEYBOARD && Fl::event_key() != FL_Escape && focus_on_a_tile()) return 1;
+    if (event == FL_KEYBOARD && acts_on_a_focused_button() && focus_on_a_tile()) return 1;
     const Fl_Event_Dispatch earlier = earlier_dispatch();
     return earlier ? earlier(event, window) : Fl::handle_(event, window);
 }

@@ -16,10 +16,13 @@ enum class Start { quick, plain };
 // writes what is missing to standard error and exits with status 1.
 int run_game(Start how);
 
-// The game is played with the mouse only: for the rest of the process, every
-// key but Escape (which closes the window) is dropped while a tile of a game
-// window has the keyboard focus, space (the toolkit's key for pressing the
-// focused button) and the keys that move the focus included. Installed once,
-// as a toolkit event dispatch that hands every other event on to any
-// dispatch installed before it; run_game calls it before the board is made.
+// The game is played with the mouse only: for the rest of the process, the
+// keys that act on a focused toolkit button (space, which presses it, and
+// Tab, Enter and the arrows, which move the focus) are dropped while a tile
+// of a game window has the keyboard focus; all but Enter reach the system
+// when Alt or the system key is held.
+// Every other key goes on as usual: Escape closes the window, and system
+// shortcuts such as Alt+F4 reach the system. Installed once, as a toolkit
+// event dispatch that hands every other event on to any dispatch installed
+// before it; run_game calls it before the board is made.
 void keep_keyboard_off_tiles();
