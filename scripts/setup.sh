@@ -50,7 +50,8 @@ BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libjpeg-dev libpng-dev zlib1g-dev 
     libxinerama-dev libxfixes-dev libxrender-dev libxext-dev libfontconfig-dev libfreetype-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick libjpeg-turbo-progs x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
-BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth xtrace)
+# xbomb and xdemineur: other mine-field games, whose start-up the game's is measured beside.
+BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth xbomb xdemineur)
 DOCS_PACKAGES=(doxygen graphviz xvfb xauth imagemagick x11-utils xdotool)
 # The suite under Wayland (scripts/test --wayland): the compositor, on Xvfb.
 WAYLAND_TEST_PACKAGES=(weston)
@@ -131,40 +132,36 @@ build_project() {
     cmake --build "$dir" -j "$(nproc)" || die "build failed"
 }
 
-# Prints the first display number from $1 on that no X server or proxy holds.
-free_display_number() {
-    local n=$1
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    echo "$n"
-}
-
 # Gives the programs the scripts run an X server: the one BLASTFIELD_DISPLAY
-# names, for a server chosen on purpose; otherwise a private Xvfb on the
-# first free display from :90, stopped on exit. DISPLAY is not looked at: in
-# a desktop session it names the user's own screen, whose pointer and
+# names, for a server chosen on purpose; otherwise a private Xvfb, stopped on
+# exit, on the first display number no other server holds (Xvfb picks it, so
+# scripts started together cannot take the same). DISPLAY is not looked at:
+# in a desktop session it names the user's own screen, whose pointer and
 # keyboard the tests would take. $1, if given, is the private server's screen
-# (default 1280x1024x24).
+# (default 1280x1024x24). A second call keeps the first call's server.
 start_virtual_display() {
     if [ -n "${BLASTFIELD_DISPLAY:-}" ]; then
         export DISPLAY=$BLASTFIELD_DISPLAY
         return 0
     fi
+    [ -z "${XVFB_PID:-}" ] || return 0
     local screen=${1:-1280x1024x24}
-    local n
-    n=$(free_display_number 90)
+    local number_file
+    number_file=$(mktemp)
     # -noreset: a server resets whenever its last client leaves, refusing
     # connections meanwhile, and tests come and go all the time.
-    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
     XVFB_PID=$!
     trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-    export DISPLAY=":$n"
     local tries=0
-    until [ -e "/tmp/.X11-unix/X$n" ]; do
-        kill -0 "$XVFB_PID" 2>/dev/null || die "Xvfb failed to start on :$n"
+    until [ -s "$number_file" ]; do
+        kill -0 "$XVFB_PID" 2>/dev/null || die "Xvfb failed to start"
         tries=$((tries + 1))
-        [ $tries -lt 100 ] || die "Xvfb did not come up on :$n"
+        [ $tries -lt 100 ] || die "Xvfb did not come up"
         sleep 0.1
     done
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    rm -f "$number_file"
 }
 
 # Starts a Wayland compositor for the programs run after it: weston with its
