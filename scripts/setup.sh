@@ -46,8 +46,10 @@ need_fltk() {
 # The game links the toolkit's archives and the small X extension libraries
 # into itself, so their -dev packages (which libfltk1.3-dev only suggests)
 # and those of the libraries the toolkit's archives call are needed as well.
-BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libjpeg-dev libpng-dev zlib1g-dev libxft-dev libxcursor-dev
-    libxinerama-dev libxfixes-dev libxrender-dev libxext-dev libfontconfig-dev libfreetype-dev)
+# The toolkit's CMake files stop the configure without fluid, which
+# libfltk1.3-dev only recommends.
+BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev fluid libjpeg-dev libpng-dev zlib1g-dev libxft-dev
+    libxcursor-dev libxinerama-dev libxfixes-dev libxrender-dev libxext-dev libfontconfig-dev libfreetype-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick libjpeg-turbo-progs x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth xtrace)
