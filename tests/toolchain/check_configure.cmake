@@ -17,7 +17,7 @@ if(FLTK_COPY)
 endif()
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
-    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" -DBLASTFIELD_TESTS=OFF ${ARG} ${extra_arguments}
+    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" ${ARG} ${extra_arguments}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 string(REGEX REPLACE "[ \t\r\n]+" " " flat "${output}")
 if(EXPECT_FAILURE AND result EQUAL 0)
