@@ -11,11 +11,13 @@ function(graph_lib_fltk_missing_fluid out_var)
   if(FLTK_INCLUDE_DIR)
     set(config_dir "${FLTK_INCLUDE_DIR}")  # FindFLTK takes it for FLTK_DIR
   else()
-    file(TO_CMAKE_PATH "$ENV{PATH}" path_dirs)
-    list(TRANSFORM path_dirs APPEND /../lib/fltk)
-    find_path(FLTK_DIR FLTKConfig.cmake HINTS ENV FLTK_DIR ${path_dirs}
-      PATH_SUFFIXES fltk fltk/include lib/fltk lib/fltk/include
-      DOC "The directory containing FLTKConfig.cmake, PREFIX/lib/fltk for an installation")
+    if(NOT FLTK_DIR)
+      file(TO_CMAKE_PATH "$ENV{PATH}" path_dirs)
+      list(TRANSFORM path_dirs APPEND /../lib/fltk)
+      find_path(FLTK_DIR FLTKConfig.cmake HINTS ENV FLTK_DIR ${path_dirs}
+        PATH_SUFFIXES fltk fltk/include lib/fltk lib/fltk/include
+        DOC "The directory containing FLTKConfig.cmake, PREFIX/lib/fltk for an installation")
+    endif()
     set(config_dir "${FLTK_DIR}")
   endif()
   # Debian's FLTK-Targets.cmake insists that every file it imports exists, the
