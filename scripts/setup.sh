@@ -46,8 +46,10 @@ need_fltk() {
 # The game links the toolkit's archives and the small X extension libraries
 # into itself, so their -dev packages (which libfltk1.3-dev only suggests)
 # and those of the libraries the toolkit's archives call are needed as well.
-BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libjpeg-dev libpng-dev zlib1g-dev libxft-dev libxcursor-dev
-    libxinerama-dev libxfixes-dev libxrender-dev libxext-dev libfontconfig-dev libfreetype-dev)
+# The toolkit's CMake files stop the configure without fluid, which
+# libfltk1.3-dev only recommends.
+BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev fluid libjpeg-dev libpng-dev zlib1g-dev libxft-dev
+    libxcursor-dev libxinerama-dev libxfixes-dev libxrender-dev libxext-dev libfontconfig-dev libfreetype-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick libjpeg-turbo-progs x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth xtrace)
@@ -143,26 +145,44 @@ free_display_number() {
 # first free display from :90, stopped on exit. DISPLAY is not looked at: in
 # a desktop session it names the user's own screen, whose pointer and
 # keyboard the tests would take. $1, if given, is the private server's screen
-# (default 1280x1024x24).
+# (default 1280x1024x24). Sets XVFB_PID to the private server's.
 start_virtual_display() {
     if [ -n "${BLASTFIELD_DISPLAY:-}" ]; then
         export DISPLAY=$BLASTFIELD_DISPLAY
         return 0
     fi
-    local screen=${1:-1280x1024x24}
-    local n
-    n=$(free_display_number 90)
-    # -noreset: a server resets whenever its last client leaves, refusing
-    # connections meanwhile, and tests come and go all the time.
-    Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
-    XVFB_PID=$!
-    trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+    local screen=${1:-1280x1024x24} n=89 log status
+    log=$(mktemp "${TMPDIR:-/tmp}/blastfield-xvfb.XXXXXX")
+    trap 'kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
+    # A display can be taken with no lock file here to show it: by a server
+    # in a container or chroot that has a /tmp of its own but shares this
+    # network namespace, and with it the abstract sockets X servers listen on.
+    # Xvfb refuses such a number, and the next free one is tried.
+    while :; do
+        n=$(free_display_number $((n + 1)))
+        # -noreset: a server resets whenever its last client leaves, refusing
+        # connections meanwhile, and tests come and go all the time.
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >"$log" 2>&1 &
+        XVFB_PID=$!
+        status=0
+        wait_for_display "$n" || status=$?
+        [ $status -eq 1 ] && [ "$n" -lt 110 ] && grep -q "server already running" "$log" || break
+    done
+    [ $status -eq 0 ] || cat "$log" >&2
+    rm -f "$log"
+    [ $status -ne 1 ] || die "Xvfb failed to start on :$n (its output above)"
+    [ $status -ne 2 ] || die "Xvfb did not come up on :$n"
     export DISPLAY=":$n"
+}
+
+# Waits for the Xvfb XVFB_PID to listen on display $1: status 0 when it does,
+# 1 when it ended first, 2 when it has not come up in 10 s.
+wait_for_display() {
     local tries=0
-    until [ -e "/tmp/.X11-unix/X$n" ]; do
-        kill -0 "$XVFB_PID" 2>/dev/null || die "Xvfb failed to start on :$n"
+    until [ -e "/tmp/.X11-unix/X$1" ]; do
+        kill -0 "$XVFB_PID" 2>/dev/null || return 1
         tries=$((tries + 1))
-        [ $tries -lt 100 ] || die "Xvfb did not come up on :$n"
+        [ $tries -lt 100 ] || return 2
         sleep 0.1
     done
 }
