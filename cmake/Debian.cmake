@@ -49,8 +49,10 @@ open every other tile to win.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libgraph-lib-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+# FLTK's CMake files, which find_package(Graph_lib) reads, stop any configure
+# without fluid, which libfltk1.3-dev only recommends (cmake/SystemFltk.cmake).
 if(NOT BLASTFIELD_FLTK_PREFIX)
-  set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libfltk1.3-dev, libjpeg-dev")
+  set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libfltk1.3-dev, fluid, libjpeg-dev")
 endif()
 set(CPACK_DEBIAN_DEV_DESCRIPTION "GUI and graphics layer over FLTK (development files)
 Graph_lib is a small C++20 layer over the FLTK toolkit: windows that keep

@@ -72,7 +72,7 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/Graph_libConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/Graph_libConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/Graph_libConfig.cmake
-  ${PROJECT_BINARY_DIR}/Graph_libConfigVersion.cmake ${CMAKE_CURRENT_LIST_DIR}/FltkTarget.cmake
+  ${PROJECT_BINARY_DIR}/Graph_libConfigVersion.cmake ${CMAKE_CURRENT_LIST_DIR}/SystemFltk.cmake
   DESTINATION ${GRAPH_LIB_PACKAGE_DIR} COMPONENT dev)
 if(NOT WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/PkgConfig.cmake)

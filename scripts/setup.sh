@@ -46,8 +46,10 @@ need_fltk() {
 # The game links the toolkit's archives and the small X extension libraries
 # into itself, so their -dev packages (which libfltk1.3-dev only suggests)
 # and those of the libraries the toolkit's archives call are needed as well.
-BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev libjpeg-dev libpng-dev zlib1g-dev libxft-dev libxcursor-dev
-    libxinerama-dev libxfixes-dev libxrender-dev libxext-dev libfontconfig-dev libfreetype-dev)
+# The toolkit's CMake files stop the configure without fluid, which
+# libfltk1.3-dev only recommends.
+BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev fluid libjpeg-dev libpng-dev zlib1g-dev libxft-dev
+    libxcursor-dev libxinerama-dev libxfixes-dev libxrender-dev libxext-dev libfontconfig-dev libfreetype-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick libjpeg-turbo-progs x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
 # xbomb and xdemineur: other mine-field games, whose start-up the game's is measured beside.
@@ -138,30 +140,31 @@ build_project() {
 # scripts started together cannot take the same). DISPLAY is not looked at:
 # in a desktop session it names the user's own screen, whose pointer and
 # keyboard the tests would take. $1, if given, is the private server's screen
-# (default 1280x1024x24). A second call keeps the first call's server.
+# (default 1280x1024x24). A second call keeps the first call's server. Sets
+# XVFB_PID to the private server's.
 start_virtual_display() {
     if [ -n "${BLASTFIELD_DISPLAY:-}" ]; then
         export DISPLAY=$BLASTFIELD_DISPLAY
         return 0
     fi
     [ -z "${XVFB_PID:-}" ] || return 0
-    local screen=${1:-1280x1024x24}
-    local number_file
-    number_file=$(mktemp)
+    local screen=${1:-1280x1024x24} number_file log
+    number_file=$(mktemp "${TMPDIR:-/tmp}/blastfield-xvfb.XXXXXX")
+    log=$number_file.log
     # -noreset: a server resets whenever its last client leaves, refusing
     # connections meanwhile, and tests come and go all the time.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >"$log" 2>&1 &
     XVFB_PID=$!
     trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
     local tries=0
     until [ -s "$number_file" ]; do
-        kill -0 "$XVFB_PID" 2>/dev/null || die "Xvfb failed to start"
+        kill -0 "$XVFB_PID" 2>/dev/null || { cat "$log" >&2; die "Xvfb failed to start (its output above)"; }
         tries=$((tries + 1))
         [ $tries -lt 100 ] || die "Xvfb did not come up"
         sleep 0.1
     done
     export DISPLAY=":$(head -n 1 "$number_file")"
-    rm -f "$number_file"
+    rm -f "$number_file" "$log"
 }
 
 # Starts a Wayland compositor for the programs run after it: weston with its

@@ -99,7 +99,8 @@ done
 # ---- libgraph-lib-dev: the library for developers ----
 open_package libgraph-lib-dev
 expect_field Section '^libdevel$'
-expect_field Depends '(^|, )libfltk1.3-dev( |,|$)'
+# FLTK's CMake files need fluid, which libfltk1.3-dev only recommends.
+for dep in libfltk1.3-dev fluid libjpeg-dev; do expect_field Depends "(^|, )$dep( |,|$)"; done
 for header in Graph.h GUI.h Window.h Point.h Version.h support.h; do expect_file "usr/include/Graph_lib/$header"; done
 for lib in libgraph_lib.a libgraph_lib_support.a; do expect_file "usr/lib/$lib"; done
 for cfg in Graph_libConfig.cmake Graph_libConfigVersion.cmake Graph_libTargets.cmake; do

@@ -6,7 +6,10 @@
 # are built against the prefix too.
 # Run as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
 #   -DCXX_COMPILER=... -DVERSION=... -DFLTK_VERSION=... [-DFLTK_PREFIX=...]
-#   [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] -P check_install.cmake
+#   [-DCXX_FLAGS=...] [-DLINK_FLAGS=...]
+#   [-DSYSTEM_FLTK_DIR=... -DLIBRARY_ARCHITECTURE=...] -P check_install.cmake
+# SYSTEM_FLTK_DIR, for a build on the system's FLTK 1.3, is where its CMake
+# files are (system_fltk_copy.cmake).
 foreach(var BUILD_DIR SOURCE_DIR WORK_DIR GENERATOR CXX_COMPILER VERSION FLTK_VERSION)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_install: ${var} is not set")
@@ -27,6 +30,21 @@ run("installing" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 set(prefix_only -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
 build_project(find_package ${SOURCE_DIR}/tests/install ${prefix_only})
 check_consumer(find_package ${WORK_DIR}/find_package/consumer)
+
+# On a system whose FLTK 1.3 lacks fluid (a copy of its CMake files without
+# it), the package is not found, and says what to install.
+if(SYSTEM_FLTK_DIR)
+  include(${SOURCE_DIR}/tests/toolchain/system_fltk_copy.cmake)
+  copy_system_fltk(${WORK_DIR}/fltk_without_fluid ${SYSTEM_FLTK_DIR} ${LIBRARY_ARCHITECTURE} NO_FLUID)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install -B ${WORK_DIR}/without_fluid
+      -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${prefix_only}
+      -DFLTK_DIR=${WORK_DIR}/fltk_without_fluid/lib/fltk
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX REPLACE "[ \t\r\n]+" " " flat "${out}")
+  if(status EQUAL 0 OR NOT flat MATCHES "Reason given by package: .*install Debian's package fluid")
+    message(FATAL_ERROR "find_package(Graph_lib) without fluid should fail, naming the package fluid:\n${out}")
+  endif()
+endif()
 
 # The whole checkout or its Graph_lib folder, with no option set: either builds
 # the libraries and nothing else of the project.
