@@ -1,20 +1,16 @@
 // startup: programs' start-up, each started in turn in interleaved rounds, on X11 or under a Wayland compositor.
 //
-// A program's frame is on the screen when the X server has drawn it, seen
-// through the server's DAMAGE extension: on X11 the program's own top-level
-// window, from its map on; under Wayland (--wayland) the output window of a
-// weston that shows on an X server, from the spawn on. For each program and
-// round: the time from the spawn to the window's map (X11) or the output's
-// first repaint (Wayland), to the first full frame (the last drawing before
-// the window falls quiet), and on X11 to the end of the drawing that a first
-// right click at (15, 15) brings; and the resident memory once idle.
-// Prints medians as a Markdown table, with each program's ratio to the
-// second, the floor.
-//
+// Drawing is seen through the X server's DAMAGE extension: into the program's
+// top-level window on X11, into the output of a weston shown on an X server
+// under Wayland (--wayland). For each program and round: the time from the
+// spawn to the window's map (X11) or the output's first repaint (Wayland), to
+// the first full frame (the last drawing before the window falls quiet), and
+// on X11 to the end of the drawing a right click at (15, 15) brings; and the
+// resident memory. Prints medians in Markdown, with ratios to the second
+// program, the floor.
 // Usage: startup [--rounds N] [--wayland] LABEL=PROGRAM LABEL=PROGRAM...
-// Needs DISPLAY (X11), or WAYLAND_DISPLAY and BLASTFIELD_COMPOSITOR_HOST naming
-// the X display that shows the compositor (--wayland); no other client may
-// draw there meanwhile.
+// Needs DISPLAY, or (--wayland) WAYLAND_DISPLAY and BLASTFIELD_COMPOSITOR_HOST,
+// the compositor's X display, with no other client drawing there meanwhile.
 #include "child_process.h"
 
 #include <X11/Xlib.h>
@@ -26,11 +22,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,8 +43,7 @@ struct Program {
 };
 
 struct Sample {
-    double shown_ms, frame_ms, click_ms;  // click_ms: -1 when not measured or nothing was drawn
-    long resident_kb;
+    double shown_ms, frame_ms, click_ms, resident_mb;  // click_ms: -1 when nothing was drawn
 };
 
 double ms_between(Clock::time_point a, Clock::time_point b)
@@ -57,11 +51,11 @@ double ms_between(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-long resident_kb(pid_t pid)
+double resident_mb(pid_t pid)
 {
     std::ifstream status{"/proc/" + std::to_string(pid) + "/status"};
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024.0;
     return 0;
 }
 
@@ -73,8 +67,7 @@ int ignore_x_error(Display*, XErrorEvent*)
 
 Window weston_output(Display* d)
 {
-    Window root = 0, parent = 0, found = 0;
-    Window* children = nullptr;
+    Window root = 0, parent = 0, found = 0, *children = nullptr;
     unsigned int n = 0;
     XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n);
     for (unsigned int i = 0; i < n && !found; ++i) {
@@ -88,7 +81,7 @@ Window weston_output(Display* d)
     return found;
 }
 
-// The X connection that watches the drawing: into every new top-level window
+// The X connection that watches the drawing into every new top-level window
 // (X11), or into the compositor's output (Wayland). Not copyable.
 class Watcher {
 public:
@@ -102,59 +95,41 @@ public:
 private:
     Display* display;
     int damage_event = 0;
-    Window output = 0;  // under Wayland; else the run's mapped window
     bool wayland;
+    Window watched = 0;  // the output, or the run's mapped window
     bool drawn = false;
     Clock::time_point first_drawn, last_drawn;
 
-    bool next_event(Clock::time_point deadline);
     void take(const XEvent& e);
-    Clock::time_point quiet_after(Clock::time_point start, std::chrono::milliseconds first_within = timeout);
+    Clock::time_point quiet_after(Clock::time_point start, std::chrono::milliseconds first_within);
     double click_ms();
 };
 
 Watcher::Watcher(bool wayland) : wayland(wayland)
 {
-    const char* host = wayland ? std::getenv("BLASTFIELD_COMPOSITOR_HOST") : nullptr;
-    display = XOpenDisplay(host);
-    if (!display) throw std::runtime_error("cannot open the X display");
+    display = XOpenDisplay(wayland ? std::getenv("BLASTFIELD_COMPOSITOR_HOST") : nullptr);
     int unused = 0;
-    if (!XDamageQueryExtension(display, &damage_event, &unused)) throw std::runtime_error("no DAMAGE extension");
+    if (!display || !XDamageQueryExtension(display, &damage_event, &unused))
+        throw std::runtime_error("no X display with the DAMAGE extension");
     XSetErrorHandler(ignore_x_error);
-    if (wayland && !(output = weston_output(display))) throw std::runtime_error("no weston output on the display");
+    if (wayland && !(watched = weston_output(display))) throw std::runtime_error("no weston output on the display");
     if (wayland)
-        XDamageCreate(display, output, XDamageReportRawRectangles);
+        XDamageCreate(display, watched, XDamageReportRawRectangles);
     else
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
-    quiet_after(Clock::now());
+    quiet_after(Clock::now(), 0ms);
 }
 
-bool Watcher::next_event(Clock::time_point deadline)
-{
-    while (XPending(display) == 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left <= 0ms) return false;
-        pollfd wake{ConnectionNumber(display), POLLIN, 0};
-        poll(&wake, 1, static_cast<int>(left.count()) + 1);
-    }
-    XEvent e;
-    XNextEvent(display, &e);
-    take(e);
-    return true;
-}
-
-// A new top-level window is watched from its creation, so no drawing after
-// its map is missed; its map counts as its first drawing.
+// A new top-level window is watched from its creation, so that no drawing
+// after its map is missed; its map counts as its first drawing.
 void Watcher::take(const XEvent& e)
 {
-    const bool ours = !e.xany.send_event;
-    if (e.type == CreateNotify && ours && !e.xcreatewindow.override_redirect)
+    if (e.type == CreateNotify && !e.xcreatewindow.override_redirect)
         XDamageCreate(display, e.xcreatewindow.window, XDamageReportRawRectangles);
-    const bool mapped = e.type == MapNotify && !output && !e.xmap.override_redirect;
-    const bool damaged = e.type == damage_event + XDamageNotify && output &&
-                         reinterpret_cast<const XDamageNotifyEvent&>(e).drawable == output;
-    if (mapped) output = e.xmap.window;
+    const bool mapped = e.type == MapNotify && !watched && !e.xmap.override_redirect;
+    const bool damaged = e.type == damage_event + XDamageNotify && watched &&
+                         reinterpret_cast<const XDamageNotifyEvent&>(e).drawable == watched;
+    if (mapped) watched = e.xmap.window;
     if (!mapped && !damaged) return;
     last_drawn = Clock::now();
     if (!drawn) first_drawn = last_drawn;
@@ -162,23 +137,31 @@ void Watcher::take(const XEvent& e)
 }
 
 // Takes the events until the watched window, once it has drawn (within
-// first_within of start, else not at all), has been quiet a while; when it
-// last drew.
+// first_within of start, else never), has been quiet a while; when it last drew.
 Clock::time_point Watcher::quiet_after(Clock::time_point start, std::chrono::milliseconds first_within)
 {
     drawn = false;
     last_drawn = start;
-    while (Clock::now() < start + timeout)
-        if (!next_event((drawn ? last_drawn : start + first_within) + quiet_after_frame)) return last_drawn;
+    while (Clock::now() < start + timeout) {
+        const auto deadline = (drawn ? last_drawn : start + first_within) + quiet_after_frame;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd wake{ConnectionNumber(display), POLLIN, 0};
+        if (XPending(display) == 0 && (left <= 0ms || poll(&wake, 1, static_cast<int>(left.count()) + 1) == 0))
+            return last_drawn;
+        while (XPending(display) > 0) {
+            XEvent e;
+            XNextEvent(display, &e);
+            take(e);
+        }
+    }
     throw std::runtime_error("the window still drew after 10 s");
 }
 
-// A right click in the window's top-left tile; until its drawing ends, or -1.
 double Watcher::click_ms()
 {
     int x = 0, y = 0;
     Window child = 0;
-    XTranslateCoordinates(display, output, DefaultRootWindow(display), 15, 15, &x, &y, &child);
+    XTranslateCoordinates(display, watched, DefaultRootWindow(display), 15, 15, &x, &y, &child);
     XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
     XSync(display, False);
     const Clock::time_point clicked = Clock::now();
@@ -192,15 +175,15 @@ double Watcher::click_ms()
 // The program is killed at the end, and what its going away draws is let by.
 Sample Watcher::run(const Program& p)
 {
-    if (!wayland) output = 0;
+    if (!wayland) watched = 0;
     Sample s{};
     {
         const Clock::time_point start = Clock::now();
         Child_process program({p.path});
         try {
-            const Clock::time_point frame = quiet_after(start);
+            const Clock::time_point frame = quiet_after(start, timeout);
             if (!drawn) throw std::runtime_error("nothing was drawn");
-            s = {ms_between(start, first_drawn), ms_between(start, frame), -1, resident_kb(program.pid())};
+            s = {ms_between(start, first_drawn), ms_between(start, frame), -1, resident_mb(program.pid())};
             if (!wayland) s.click_ms = click_ms();
         } catch (const std::runtime_error& e) {
             throw std::runtime_error(p.label + ": " + e.what() + "; its errors: " + program.error_output());
@@ -210,44 +193,28 @@ Sample Watcher::run(const Program& p)
     return s;
 }
 
-template <class F>
-double median_of(const std::vector<Sample>& samples, F field)
+double median(const std::vector<Sample>& samples, double Sample::*field)
 {
     std::vector<double> values;
-    for (const Sample& s : samples) values.push_back(field(s));
+    for (const Sample& s : samples) values.push_back(s.*field);
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
 }
 
-std::string ms(double value)
-{
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << value << " ms";
-    return value < 0 ? "nothing drawn" : text.str();
-}
-
-std::string ms_and_ratio(double value, double floor)
-{
-    std::ostringstream text;
-    text << ms(value) << " (" << std::fixed << std::setprecision(2) << value / floor << "×)";
-    return text.str();
-}
-
 void print(const std::vector<Program>& programs, const std::vector<std::vector<Sample>>& results, bool wayland)
 {
-    const auto shown = [](const Sample& s) { return s.shown_ms; };
-    const auto frame = [](const Sample& s) { return s.frame_ms; };
-    const auto click = [](const Sample& s) { return s.click_ms; };
-    const auto memory = [](const Sample& s) { return s.resident_kb / 1024.0; };
-    std::cout << "| program | " << (wayland ? "first repaint" : "window mapped") << " | first full frame | "
-              << (wayland ? "" : "first click shown | ") << "resident memory |\n|---|---:|---:|---:|"
-              << (wayland ? "\n" : "---:|\n");
+    std::printf("| program | %s | first full frame |%s resident memory |\n|---|---:|---:|%s---:|\n",
+                wayland ? "first repaint" : "window mapped", wayland ? "" : " first click shown |",
+                wayland ? "" : "---:|");
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const std::vector<Sample>& r = results[i];
-        std::cout << "| " << programs[i].label << " | " << ms_and_ratio(median_of(r, shown), median_of(results[1], shown))
-                  << " | " << ms_and_ratio(median_of(r, frame), median_of(results[1], frame)) << " | "
-                  << (wayland ? "" : ms(median_of(r, click)) + " | ") << std::fixed << std::setprecision(1)
-                  << median_of(r, memory) << " MB |\n";
+        std::printf("| %s", programs[i].label.c_str());
+        for (double Sample::*field : {&Sample::shown_ms, &Sample::frame_ms})
+            std::printf(" | %.1f ms (%.2f×)", median(r, field), median(r, field) / median(results[1], field));
+        const double click = median(r, &Sample::click_ms);
+        if (!wayland && click < 0) std::printf(" | nothing drawn");
+        if (!wayland && click >= 0) std::printf(" | %.1f ms", click);
+        std::printf(" | %.1f MB |\n", median(r, &Sample::resident_mb));
     }
 }
 
@@ -283,7 +250,7 @@ int main(int argc, char** argv)
                 const std::size_t i = (r + k) % programs.size();
                 results[i].push_back(watcher.run(programs[i]));
             }
-        std::cout << "Medians of " << rounds << " interleaved rounds, ratios to the " << programs[1].label << ":\n\n";
+        std::printf("Medians of %d interleaved rounds, ratios to the %s:\n\n", rounds, programs[1].label.c_str());
         print(programs, results, wayland);
     } catch (const std::exception& e) {
         std::cerr << "startup: " << e.what() << '\n';

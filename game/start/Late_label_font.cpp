@@ -1,11 +1,9 @@
 // Late_label_font: watching for the first frame, on X11 and Windows through its paint event, under Wayland
 // through the board's damage, then loading the font.
 //
-// The toolkit opens the label font even to draw an empty label, and the first
-// opening starts fontconfig (some 6 ms, a good part of the game's whole
-// start). A control without label text draws no label at all, so the closed
-// tiles need no font; the font is loaded in an idle turn after the first
-// frame, so that the first click costs no more than before.
+// The toolkit opens the label font even for an empty label, and the first
+// opening starts fontconfig (some 6 ms); a control without label text draws
+// none. Loaded right after the first frame, the font costs the first click nothing.
 #include "Late_label_font.h"
 
 #include "Start_platform.h"

@@ -82,8 +82,6 @@ void finish_drawing()
 
 #include <cstring>
 
-namespace Start_platform {
-
 namespace {
 
 void count_a_seat(void* seats, wl_registry*, uint32_t, const char* interface, uint32_t)
@@ -93,46 +91,37 @@ void count_a_seat(void* seats, wl_registry*, uint32_t, const char* interface, ui
 
 void ignore_a_removal(void*, wl_registry*, uint32_t) {}
 
-// The compositor announces its globals, seats among them, on a first roundtrip.
-bool offers_a_seat(wl_display* compositor)
+// The toolkit tries Wayland when FLTK_BACKEND says "wayland", or says nothing
+// and XDG_RUNTIME_DIR is set, connecting as wl_display_connect(nullptr) does;
+// the compositor announces its globals, seats among them, on a first roundtrip.
+bool seatless_compositor_chosen()
 {
+    const char* chosen = std::getenv("FLTK_BACKEND");
+    if (chosen ? std::strcmp(chosen, "wayland") != 0 : !std::getenv("XDG_RUNTIME_DIR")) return false;
+    wl_display* compositor = wl_display_connect(nullptr);
+    if (!compositor) return false;
     int seats = 0;
     const wl_registry_listener listener{count_a_seat, ignore_a_removal};
     wl_registry* registry = wl_display_get_registry(compositor);
     wl_registry_add_listener(registry, &listener, &seats);
     wl_display_roundtrip(compositor);
     wl_registry_destroy(registry);
-    return seats > 0;
+    wl_display_disconnect(compositor);
+    return seats == 0;
 }
 
 }  // namespace
 
-// The toolkit tries Wayland when FLTK_BACKEND says "wayland", or says nothing
-// and XDG_RUNTIME_DIR is set, connecting as wl_display_connect(nullptr) does.
-bool compositor_without_a_seat()
-{
-    const char* chosen = std::getenv("FLTK_BACKEND");
-    if (chosen ? std::strcmp(chosen, "wayland") != 0 : !std::getenv("XDG_RUNTIME_DIR")) return false;
-    wl_display* compositor = wl_display_connect(nullptr);
-    if (!compositor) return false;
-    const bool seat = offers_a_seat(compositor);
-    wl_display_disconnect(compositor);
-    return !seat;
-}
-
-}  // namespace Start_platform
-
 #else
-// ---- X11 or Windows only ----
 
-namespace Start_platform {
+namespace {
 
-bool compositor_without_a_seat()
+bool seatless_compositor_chosen()
 {
     return false;
 }
 
-}  // namespace Start_platform
+}  // namespace
 
 #endif
 // ---- Every system ----
@@ -153,6 +142,11 @@ Environment_override::~Environment_override()
 void open_display()
 {
     fl_open_display();
+}
+
+bool compositor_without_a_seat()
+{
+    return seatless_compositor_chosen();
 }
 
 }  // namespace Start_platform

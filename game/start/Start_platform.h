@@ -8,13 +8,11 @@
 // one section per system; the layer's own are in Graph_lib/src/platform.
 namespace Start_platform {
 
-// Sets the process's environment variable `name` to `value`, or removes it
-// when value is null.
+// Sets the environment variable `name` to `value`, or removes it when value is null.
 void set_environment(const char* name, const char* value);
 
-// An environment variable set (or, for a null value, removed) for this
-// object's life; the old value, or its absence, comes back afterwards.
-// `name` must outlive the object. Not copyable.
+// An environment variable set as set_environment does for this object's life,
+// then put back as it was. `name` must outlive the object. Not copyable.
 class Environment_override {
 public:
     Environment_override(const char* name, const char* value);
@@ -28,22 +26,19 @@ private:
 };
 
 // Makes standard output carry the program's bytes as they are: on Windows no
-// CR is added before a line feed, and a console shows the bytes as UTF-8
-// until the program ends; output is then buffered, so what is written
-// reaches it at a flush. Nothing to do on POSIX. Call before anything is
-// written.
+// CR is added before a line feed, and a console shows them as UTF-8, the
+// output buffered to the next flush. Nothing on POSIX. Call before any output.
 void keep_standard_output_bytes();
 
-// Opens the toolkit's connection to the display (fl_open_display), declared
-// in the toolkit's platform header with the system's own window headers.
+// fl_open_display, declared with the system's own window headers.
 void open_display();
 
 // Whether the system event a toolkit system handler is given asks for a
 // window to be painted (an X Expose, a Windows WM_PAINT). Null is no event.
 bool asks_for_painting(const void* system_event);
 
-// Waits until the display has done the drawing asked of it so far (XSync;
-// on Windows, the batched GDI calls flushed). Call with the display open.
+// Waits until the display has done the drawing asked of it so far (XSync; on
+// Windows, the batched GDI calls flushed). Call with the display open.
 void finish_drawing();
 
 // Whether the toolkit would take a Wayland compositor that offers no seat

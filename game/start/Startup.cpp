@@ -1,23 +1,19 @@
-// Startup: running the game from main, opening the display quickly, the window's class and icon, and the
-// keyboard kept off the tiles.
+// Startup: running the game from main, opening the display quickly, and the window's class and icon.
 //
-// The quick start makes the first full frame come some three times sooner
-// than the toolkit's own start (docs/benchmarks.md has the figures):
-// - The toolkit sets LC_CTYPE from the environment as it opens the display
-//   and sets up the input method in that locale, with the server XMODIFIERS
-//   names; in a UTF-8 locale that means parsing a 512 KB compose table and
-//   some 35 font queries to the X server, about 20 ms. The game takes no
-//   text, so for that moment the environment says "C" and no input method
-//   server (which might refuse the C locale, and have the toolkit warn of
-//   it); the user's locale is in force again afterwards. Under Wayland there
-//   is no input method to skip.
-// - The toolkit's atoms are asked for in one request (Graph_lib::open_display),
-//   not in some 40 round trips.
-// - The label font waits until the first frame is drawn (Late_label_font).
-// - The game is linked with the toolkit's archives (game/CMakeLists.txt).
+// The quick start brings the first full frame some four times sooner than the
+// toolkit's own start (docs/benchmarks.md has the figures). As it opens the
+// display the toolkit sets up the input method in the locale the environment
+// names, with the server XMODIFIERS names: in a UTF-8 locale a 512 KB compose
+// table and some 35 font queries to the X server, about 20 ms. The game takes
+// no text, so for that moment the environment says "C" and no input method
+// server (which might refuse the C locale, and have the toolkit warn of it).
+// The toolkit's atoms are asked for in one request (Graph_lib::open_display),
+// the label font waits for the first frame (Late_label_font), and the game is
+// linked with the toolkit's archives (game/CMakeLists.txt).
 #include "Startup.h"
 
 #include "BlastfieldWindow.h"
+#include "Keyboard.h"
 #include "Late_label_font.h"
 #include "Start_platform.h"
 #include "Toolkit_compat.h"
@@ -114,54 +110,7 @@ void name_windows()
     Fl_Window::default_icon(&icon);
 }
 
-// ---- The keyboard, kept off the tiles ----
-// A click leaves the keyboard focus on its tile, as on any toolkit button, so
-// the dotted focus box marks the last tile clicked. Space on a focused toolkit
-// button presses it in for a moment, lets it pop up (an opened tile too) and
-// fires its callback as if clicked; arrows, Tab and Enter move the focus box
-// from tile to tile. The toolkit sends keys to the focus before any window
-// sees them, so the game drops those keys where all events enter. Every other key
-// goes on as usual: Escape still closes the window, and a key held with Alt
-// or the system key is the system's (on Windows, Alt+F4 closes the window and
-// Alt+Space opens its menu only when the toolkit hands the key on).
-
-Fl_Event_Dispatch& earlier_dispatch()
-{
-    static Fl_Event_Dispatch earlier = nullptr;
-    return earlier;
-}
-
-// With Alt or the system key held the toolkit leaves all but Enter alone.
-bool acts_on_a_focused_button()
-{
-    const int key = Fl::event_key();
-    if (key == FL_Enter || key == FL_KP_Enter) return true;
-    const bool moves_or_presses =
-        key == ' ' || key == FL_Tab || key == FL_Left || key == FL_Right || key == FL_Up || key == FL_Down;
-    return moves_or_presses && !Fl::event_state(FL_ALT | FL_META);
-}
-
-bool focus_on_a_tile()
-{
-    Fl_Widget* focus = Fl::focus();
-    return focus && !focus->as_window() && dynamic_cast<BlastfieldWindow*>(focus->window());
-}
-
-int drop_keys_on_tiles(int event, Fl_Window* window)
-{
-    if (event == FL_KEYBOARD && acts_on_a_focused_button() && focus_on_a_tile()) return 1;
-    const Fl_Event_Dispatch earlier = earlier_dispatch();
-    return earlier ? earlier(event, window) : Fl::handle_(event, window);
-}
-
 }  // namespace
-
-void keep_keyboard_off_tiles()
-{
-    if (Fl::event_dispatch() == drop_keys_on_tiles) return;
-    earlier_dispatch() = Fl::event_dispatch();
-    Fl::event_dispatch(drop_keys_on_tiles);
-}
 
 int run_game(Start how)
 {
