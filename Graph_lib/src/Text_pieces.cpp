@@ -23,7 +23,7 @@ bool continues_a_character(char c)
 // - X11, through Xft (FLTK 1.3, and 1.4's X11 build): a text is drawn by one
 //   RENDER CompositeGlyphs request, whose length libXrender writes into the
 //   core protocol's 16-bit field without BIG-REQUESTS. Past 65535 four-byte
-//   units (about 254,000 glyphs of 8-bit index, 127,000 of 16-bit, 64,000 of
+//   units (254,040 glyphs of 8-bit index, 129,024 of 16-bit, 65,016 of
 //   32-bit) it wraps: the server answers BadLength and reads the rest of the
 //   request as requests of its own, and Xlib, out of step, aborts. 1024
 //   glyphs make at most 4.2 KB, within even the 16 KB every X server takes.
