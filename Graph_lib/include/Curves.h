@@ -79,7 +79,10 @@ private:
 // 15 becomes 14; FL_HELVETICA at 14 before the toolkit has drawn anything);
 // sizes are kept within 1 to max_font_size, the largest the toolkit draws
 // safely. Drawing restores the toolkit's font and size, or its default size 14
-// where it had none. Drawn whatever the line colour's visibility.
+// where it had none. Drawn whatever the line colour's visibility. A text of
+// more than 1024 bytes is drawn in pieces of at most 1024 (never splitting a
+// UTF-8 character), end to end, as far as a window reaches (32767 pixels);
+// pieces wholly left of the window are left out. label() keeps all of it.
 class Text : public Shape {
 public:
     // The largest font size a text keeps; larger ones are lowered to it.

@@ -63,7 +63,9 @@ class Control_link;
 // control belongs to the window's toolkit window and may outlive the widget,
 // calling back and showing its own copy of the label (as does a control left
 // by an earlier attach). Once the window has deleted the control, the widget
-// is as one never attached: no control, no owner. Not copyable.
+// is as one never attached: no control, no owner. A label of more than 1024
+// bytes is shown by its first 1024 (less a UTF-8 character cut there), placed
+// as the toolkit places labels; the widget keeps the whole label. Not copyable.
 class Widget {
 public:
     // Records the place xy, the size w x h, a copy of s and cb; makes no control.
@@ -132,7 +134,8 @@ public:
 // Each creates its control in attach and registers no callback: one given to a
 // constructor is only stored. Before the first attach there is no control, so
 // there is no text or item to read or change: reads answer as for an empty box,
-// and put, add and clear_value do nothing.
+// and put, add and clear_value do nothing. The toolkit draws the boxes' text
+// itself, at most 1024 bytes of each line; the box keeps all of it.
 
 // A one-line text input, read as text or as a whole number.
 class In_box : public Widget {
@@ -187,7 +190,8 @@ public:
 
     void attach(Window& win) override;
     // Appends the items of s, read with the toolkit's menu syntax ("a/b" is
-    // item b of submenu a, "a|b" two items). An item inside more than 19
+    // item b of submenu a, "a|b" two items); the toolkit reads a run of more
+    // than 1022 bytes as several items. An item inside more than 19
     // nested submenus is left out, since the toolkit's pop-up cannot open
     // deeper; the other items of s are added. Nothing without a control.
     void add(const std::string& s);

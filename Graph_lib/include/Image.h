@@ -80,7 +80,9 @@ public:
 
     // Reads file_name now, as kind e (Suffix::none: the name's kind), to draw
     // it with its top-left corner at xy. A caption starts on the baseline at
-    // xy. Failures as described above; no mask is set.
+    // xy and is drawn as a Text, so a long name shows as far as the window
+    // reaches; caption_text() keeps all of it. Failures as described above;
+    // no mask is set.
     Image(Point xy, std::string file_name, Suffix::Encoding e = Suffix::none);
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;

@@ -16,9 +16,11 @@ class Shape;
 class Widget;
 
 // A toolkit window, shown as soon as it is constructed and resizable until the
-// owner says otherwise. It keeps a copy of its title. It owns neither its
-// widgets (their controls belong to the toolkit window) nor its shapes: an
-// attached shape must outlive its place in the list. Not copyable.
+// owner says otherwise. It keeps a copy of its title, the toolkit's label():
+// a title of more than 1024 bytes is cut to its first 1024 (less a UTF-8
+// character cut there). It owns neither its widgets (their controls belong to
+// the toolkit window) nor its shapes: an attached shape must outlive its
+// place in the list. Not copyable.
 class Window : public Fl_Window {
 public:
     // A w x h window placed by the toolkit.

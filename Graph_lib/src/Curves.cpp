@@ -2,6 +2,7 @@
 #include "Curves.h"
 
 #include "Coordinates.h"
+#include "Text_pieces.h"
 #include "Toolkit_compat.h"
 
 #include <FL/fl_draw.H>
@@ -125,7 +126,7 @@ void Text::draw_lines() const
     const Fl_Font old_font = fl_font();
     const Fl_Fontsize old_size = fl_size();
     fl_font(label_font.as_int(), label_size);
-    fl_draw(label_text.c_str(), point(0).x, point(0).y);
+    draw_line(label_text.c_str(), point(0).x, point(0).y);
     // Until something sets a font the toolkit reports size 0, and draws text
     // in its default size. Putting the 0 back would make every later mark
     // and caption invisible, so the default is what comes back.

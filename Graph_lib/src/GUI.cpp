@@ -3,6 +3,7 @@
 
 #include "Coordinates.h"
 #include "Menu_items.h"
+#include "Text_pieces.h"
 
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Choice.H>
@@ -113,6 +114,17 @@ Control* as(Fl_Widget* control)
     return static_cast<Control*>(control);
 }
 
+// The control reads a label of one piece in place, as the toolkit reads
+// labels; a longer one, which the toolkit could not draw, is shown by a copy
+// of its first piece, which the control owns.
+void show_label(Fl_Widget& control, const std::string& label)
+{
+    if (is_one_piece(label))
+        control.label(label.c_str());
+    else
+        control.copy_label(std::string(first_piece(label)).c_str());
+}
+
 // The toolkit copies the text into the control's own buffer.
 void show_text(Fl_Widget* control, const std::string& s)
 {
@@ -136,6 +148,7 @@ C& Widget::make_control(Window& win, Extra... extra)
 {
     auto* made = new Linked<C>(*this, position.x, position.y, width, height, label.c_str(),
                                extra...);
+    if (!is_one_piece(label)) show_label(*made, label);
     if (link) link->release();
     control = made;
     link = made;
@@ -173,7 +186,7 @@ void Widget::clear_value() {}
 void Widget::set_label(std::string s)
 {
     label = std::move(s);
-    if (control) control->label(label.c_str());
+    if (control) show_label(*control, label);
 }
 
 void Widget::redraw()

@@ -8,6 +8,9 @@
 #include <FL/Fl_GIF_Image.H>
 #include <FL/Fl_JPEG_Image.H>
 #include <FL/platform.H>  // the display
+#if FL_API_VERSION >= 10400
+#include <FL/Fl_Graphics_Driver.H>  // the drawing's scale
+#endif
 
 namespace Graph_lib::Toolkit {
 
@@ -27,6 +30,11 @@ Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size)
 Fl_Image* gif_from_memory(const char* name, const unsigned char* data, std::size_t size)
 {
     return new Fl_GIF_Image(name, data, size);
+}
+
+float drawing_scale()
+{
+    return fl_graphics_driver ? fl_graphics_driver->scale() : 1;
 }
 
 // The toolkit sets the locale, the input method's modifiers and its X error
@@ -88,6 +96,11 @@ Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size)
 Fl_Image* gif_from_memory(const char*, const unsigned char* data, std::size_t size)
 {
     return read_by_name<Fl_GIF_Image>(data, size);
+}
+
+float drawing_scale()
+{
+    return 1;
 }
 
 // fl_open_display(Display*) leaves the locale, the input method's modifiers

@@ -52,6 +52,10 @@ Fl_Fontsize current_font_size();
 // stays red on a pressed grey button. Call once, before any window draws.
 void keep_legacy_label_contrast();
 
+// Pixels per toolkit unit in the drawing now: FLTK 1.4 scales windows by the
+// screen's factor, FLTK 1.3 always draws one pixel a unit.
+float drawing_scale();
+
 // Whether the toolkit, given a display the program opened, sets up the
 // locale, the input method's modifiers and its X error handlers itself, as
 // fl_open_display() does; if not, the program does so before opening it.

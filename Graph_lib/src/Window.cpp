@@ -4,6 +4,7 @@
 #include "GUI.h"
 #include "Platform.h"
 #include "Shape.h"
+#include "Text_pieces.h"
 
 #include <FL/Fl.H>
 
@@ -31,8 +32,9 @@ Window::~Window()
 void Window::init(const std::string& title)
 {
     // The toolkit keeps only the address it was given, and callers pass
-    // temporaries: the window keeps its own copy of the caption.
-    copy_label(title.c_str());
+    // temporaries: the window keeps its own copy of the caption, cut as
+    // every text the toolkit is handed (Text_pieces.cpp says why).
+    copy_label(std::string(first_piece(title)).c_str());
     resizable(this);
     show();
 }
