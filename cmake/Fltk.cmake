@@ -76,7 +76,7 @@ function(blastfield_refuse_fltk14_on_prefix_path)
 endfunction()
 
 # Windows has FLTK 1.4 only (FLTK 1.3's readers need the POSIX memory files
-# of Named_bytes).
+# of Platform::Memory_file).
 if(WIN32 AND NOT BLASTFIELD_FLTK_PREFIX)
   message(FATAL_ERROR "A Windows build needs FLTK 1.4, not the system's FLTK 1.3: set "
     "BLASTFIELD_FLTK_PREFIX to an FLTK 1.4 built for Windows (scripts/fltk14 --windows builds "

@@ -18,8 +18,8 @@ else()
 endif()
 execute_process(COMMAND ${fltk_config} --use-images ${fltk_link}
   OUTPUT_VARIABLE fltk_libs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-# The image checks' libjpeg and FLTK 1.3's reader thread follow FLTK's own.
-set(GRAPH_LIB_PC_LIBS "${fltk_libs} -ljpeg -pthread")
+# The image checks' libjpeg follows FLTK's own.
+set(GRAPH_LIB_PC_LIBS "${fltk_libs} -ljpeg")
 
 # The toolkit's headers, unless they are where the compiler looks anyway.
 set(GRAPH_LIB_PC_FLTK_CFLAGS "")

@@ -20,7 +20,7 @@ constexpr int cellSize = 30;
 // int, or when there are more mines than tiles. Owns its tiles; not copyable.
 // Each message is flushed as it is written, so a pipe or file has it even if
 // the program is killed next. The keyboard is kept off the tiles by the
-// game's start-up (keep_keyboard_off_tiles in Startup.h).
+// game's start-up (keep_keyboard_off_tiles in Keyboard.h).
 class BlastfieldWindow : public Graph_lib::Window {
 public:
     BlastfieldWindow(Graph_lib::Point xy, int width, int height, int mines,

@@ -14,7 +14,7 @@ enum class Cell { closed = 0, open = 1, flagged = 2 };
 // count's colour, or a red "X" on a mine). The operations that change what
 // the tile shows require it to be attached to a window.
 // Tiles are played with the mouse only: the game's start-up keeps the
-// keyboard off them (keep_keyboard_off_tiles in Startup.h).
+// keyboard off them (keep_keyboard_off_tiles in Keyboard.h).
 class Tile : public Graph_lib::Button {
 public:
     Tile(Graph_lib::Point pos, int size, Graph_lib::Callback cb, bool isMine = false);

@@ -52,7 +52,8 @@ BUILD_PACKAGES=(g++ make cmake libfltk1.3-dev fluid libjpeg-dev libpng-dev zlib1
     libxcursor-dev libxinerama-dev libxfixes-dev libxrender-dev libxext-dev libfontconfig-dev libfreetype-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev imagemagick libjpeg-turbo-progs x11-utils valgrind dpkg-dev file desktop-file-utils lintian doxygen graphviz pkgconf)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev xvfb xauth)
-BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth xtrace)
+# xbomb and xdemineur: other mine-field games, whose start-up the game's is measured beside.
+BENCH_PACKAGES=(libbenchmark-dev libxdamage-dev libxtst-dev xvfb xauth xbomb xdemineur)
 DOCS_PACKAGES=(doxygen graphviz xvfb xauth imagemagick x11-utils xdotool)
 # The suite under Wayland (scripts/test --wayland): the compositor, on Xvfb.
 WAYLAND_TEST_PACKAGES=(weston)
@@ -133,58 +134,44 @@ build_project() {
     cmake --build "$dir" -j "$(nproc)" || die "build failed"
 }
 
-# Prints the first display number from $1 on that no X server or proxy holds.
-free_display_number() {
-    local n=$1
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    echo "$n"
+# Waits up to 10 s for the server $1, process $2 writing to the log $3, to be
+# up, as the command after them says; fails, with the log, if it ends first.
+wait_for_server() {
+    local name=$1 pid=$2 log=$3 tries=0
+    shift 3
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; die "$name failed to start (its output above)"; }
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || die "$name did not come up"
+        sleep 0.1
+    done
 }
 
 # Gives the programs the scripts run an X server: the one BLASTFIELD_DISPLAY
-# names, for a server chosen on purpose; otherwise a private Xvfb on the
-# first free display from :90, stopped on exit. DISPLAY is not looked at: in
-# a desktop session it names the user's own screen, whose pointer and
+# names, for a server chosen on purpose; otherwise a private Xvfb, stopped on
+# exit, on the first display number no other server holds (Xvfb picks it, so
+# scripts started together cannot take the same). DISPLAY is not looked at:
+# in a desktop session it names the user's own screen, whose pointer and
 # keyboard the tests would take. $1, if given, is the private server's screen
-# (default 1280x1024x24). Sets XVFB_PID to the private server's.
+# (default 1280x1024x24). A second call keeps the first call's server. Sets
+# XVFB_PID to the private server's.
 start_virtual_display() {
     if [ -n "${BLASTFIELD_DISPLAY:-}" ]; then
         export DISPLAY=$BLASTFIELD_DISPLAY
         return 0
     fi
-    local screen=${1:-1280x1024x24} n=89 log status
-    log=$(mktemp "${TMPDIR:-/tmp}/blastfield-xvfb.XXXXXX")
-    trap 'kill "${XVFB_PID:-}" 2>/dev/null || true' EXIT
-    # A display can be taken with no lock file here to show it: by a server
-    # in a container or chroot that has a /tmp of its own but shares this
-    # network namespace, and with it the abstract sockets X servers listen on.
-    # Xvfb refuses such a number, and the next free one is tried.
-    while :; do
-        n=$(free_display_number $((n + 1)))
-        # -noreset: a server resets whenever its last client leaves, refusing
-        # connections meanwhile, and tests come and go all the time.
-        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >"$log" 2>&1 &
-        XVFB_PID=$!
-        status=0
-        wait_for_display "$n" || status=$?
-        [ $status -eq 1 ] && [ "$n" -lt 110 ] && grep -q "server already running" "$log" || break
-    done
-    [ $status -eq 0 ] || cat "$log" >&2
-    rm -f "$log"
-    [ $status -ne 1 ] || die "Xvfb failed to start on :$n (its output above)"
-    [ $status -ne 2 ] || die "Xvfb did not come up on :$n"
-    export DISPLAY=":$n"
-}
-
-# Waits for the Xvfb XVFB_PID to listen on display $1: status 0 when it does,
-# 1 when it ended first, 2 when it has not come up in 10 s.
-wait_for_display() {
-    local tries=0
-    until [ -e "/tmp/.X11-unix/X$1" ]; do
-        kill -0 "$XVFB_PID" 2>/dev/null || return 1
-        tries=$((tries + 1))
-        [ $tries -lt 100 ] || return 2
-        sleep 0.1
-    done
+    [ -z "${XVFB_PID:-}" ] || return 0
+    local screen=${1:-1280x1024x24} number_file log
+    number_file=$(mktemp "${TMPDIR:-/tmp}/blastfield-xvfb.XXXXXX")
+    log=$number_file.log
+    # -noreset: a server resets whenever its last client leaves, refusing
+    # connections meanwhile, and tests come and go all the time.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >"$log" 2>&1 &
+    XVFB_PID=$!
+    trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+    wait_for_server Xvfb "$XVFB_PID" "$log" test -s "$number_file"
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    rm -f "$number_file" "$log"
 }
 
 # Starts a Wayland compositor for the programs run after it: weston with its
@@ -205,13 +192,7 @@ start_virtual_compositor() {
     WESTON_PID=$!
     trap 'kill "$WESTON_PID" ${XVFB_PID:-} 2>/dev/null || true; wait "$WESTON_PID" 2>/dev/null || true;
         rm -rf "$COMPOSITOR_RUNTIME"' EXIT
-    local tries=0
-    until [ -S "$COMPOSITOR_RUNTIME/blastfield-wl-0" ]; do
-        kill -0 "$WESTON_PID" 2>/dev/null || { cat "$COMPOSITOR_RUNTIME/weston.log" >&2; die "weston failed to start"; }
-        tries=$((tries + 1))
-        [ $tries -lt 100 ] || die "weston did not come up"
-        sleep 0.1
-    done
+    wait_for_server weston "$WESTON_PID" "$COMPOSITOR_RUNTIME/weston.log" test -S "$COMPOSITOR_RUNTIME/blastfield-wl-0"
     export XDG_RUNTIME_DIR=$COMPOSITOR_RUNTIME WAYLAND_DISPLAY=blastfield-wl-0 BLASTFIELD_COMPOSITOR_HOST=$host
 }
 

@@ -8,19 +8,26 @@
 #include "Toolkit_compat.h"
 #include "image_fixtures.h"
 #include "scratch_folder.h"
+#include "test_toolkit.h"
 
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <span>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -208,19 +215,141 @@ TEST(Image, ReadsTheFileOnce)
 
 // ---- Nothing written, nothing left behind ----
 
-// Nothing is written for the toolkit's readers, so neither a file size limit
-// nor a temporary folder that cannot be used stops a picture.
+// Nothing is written for the toolkit's readers, so a temporary folder that
+// cannot be used stops no picture.
 TEST(Image, ShowsPicturesWithoutWritingAnyFile)
 {
-    for (const char* file : {"plasma.gif", "plasma.jpg"})
-        ASSERT_GT(std::filesystem::file_size(fixture(file)), 16u << 10) << file;
     const std::string seen = said_in_a_child([] {
         setenv("TMPDIR", "/proc/self", 1);  // no folder can be made there
-        const rlimit sixteen_kib{16 << 10, 16 << 10};
-        setrlimit(RLIMIT_FSIZE, &sixteen_kib);
         return shown(Image({0, 0}, fixture("plasma.gif"))) + "; " + shown(Image({0, 0}, fixture("plasma.jpg")));
     });
     EXPECT_EQ(seen, "400 x 300; 400 x 300");
+}
+
+// What an Image of the file shows, or the exception it throws.
+std::string shown_or_thrown(const std::string& file)
+{
+    try {
+        return shown(Image({0, 0}, file));
+    } catch (const std::system_error&) {
+        return "system_error";
+    }
+}
+
+int open_descriptors()
+{
+    const auto fds = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<int>(std::distance(begin(fds), end(fds)));
+}
+
+// Takes descriptors until only `n` are left to open.
+void leave_descriptors_to_spare(int n)
+{
+    const rlimit descriptors{64, 64};
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    std::vector<int> taken;
+    for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(fd);
+    for (int i = 0; i < n; ++i) close(taken[taken.size() - 1 - static_cast<std::size_t>(i)]);
+}
+
+// A row of the tables below: how the process is limited, then what an Image
+// of the file shows on FLTK 1.3 (FLTK 1.4 reads the bytes from memory, and
+// shows the picture whatever the limits).
+struct Limited {
+    const char* name;
+    std::function<void()> limit;
+    std::string file;
+    const char* on_fltk13;
+};
+
+void expect_within_limits(std::span<const Limited> rows)
+{
+    for (const Limited& k : rows) {
+        SCOPED_TRACE(k.name);
+        const std::string seen = said_in_a_child([&] {
+            Graph_lib::Toolkit::backend();  // under Wayland it connects now, not within the limits
+            k.limit();
+            return shown_or_thrown(k.file);
+        });
+        EXPECT_EQ(seen, Test_toolkit::fltk_1_4 ? "400 x 300" : k.on_fltk13);
+    }
+}
+
+void limit_file_size(rlim_t bytes)
+{
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// FLTK 1.3's readers are handed the checked bytes as a memory file they open
+// by name. Where none can be given, the Image throws: never an empty picture,
+// never a signal that ends the program, never a wait on another process.
+TEST(Image, UnderAFileSizeLimitThrowsSystemErrorOnFltk13)
+{
+    const Scratch_folder files("image_test");
+    // A reader that stops at the end of the picture, long before the end of the file.
+    const std::string trailing = files / "trailing_zeros.jpg";
+    std::ofstream(trailing, std::ios::binary) << fixture_bytes("plasma.jpg") << std::string(16 << 20, '\0');
+    const Limited rows[] = {
+        {"a limit below the picture", [] { limit_file_size(16 << 10); }, fixture("plasma.gif"), "system_error"},
+        {"a limit of 0", [] { limit_file_size(0); }, fixture("plasma.jpg"), "system_error"},
+        {"a limit, and forks without exec in another thread meanwhile",
+         [] {
+             limit_file_size(16 << 10);
+             std::thread([] {
+                 for (;;) {
+                     if (fork() == 0) {
+                         prctl(PR_SET_PDEATHSIG, SIGKILL);
+                         pause();
+                     }
+                     usleep(1000);
+                 }
+             }).detach();
+         },
+         trailing, "system_error"},
+    };
+    expect_within_limits(rows);
+}
+
+TEST(Image, WithoutADescriptorForTheMemoryFileThrowsSystemErrorOnFltk13)
+{
+#ifdef BLASTFIELD_SANITIZED
+    GTEST_SKIP() << "the sanitizers check memory through a pipe of their own, which these rows leave no descriptor for";
+#endif
+    const Limited rows[] = {
+        {"one descriptor to spare, for the file", [] { leave_descriptors_to_spare(1); }, fixture("plasma.gif"),
+         "system_error"},
+        {"two to spare: the file and the memory file, not its name", [] { leave_descriptors_to_spare(2); },
+         fixture("plasma.gif"), "system_error"},
+    };
+    expect_within_limits(rows);
+}
+
+// Hides /proc from this process, in a mount namespace of its own (with a
+// user namespace of its own when not root); whether it could.
+bool hide_proc()
+{
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
+}
+
+TEST(Image, WithoutProcThrowsSystemErrorOnFltk13)
+{
+    const std::string seen = said_in_a_child([] {
+        Graph_lib::Toolkit::backend();
+        if (!hide_proc()) return std::string("no mount namespace");
+        return shown_or_thrown(fixture("plasma.gif"));
+    });
+    if (seen == "no mount namespace") GTEST_SKIP() << "this system lets the test make no mount namespace";
+    EXPECT_EQ(seen, Test_toolkit::fltk_1_4 ? "400 x 300" : "system_error");
 }
 
 // A process killed while it decodes leaves nothing in its temporary folder.
@@ -241,44 +370,33 @@ TEST(Image, LeavesNothingBehindWhenKilledWhileDecoding)
     EXPECT_TRUE(std::filesystem::is_empty(tmp.path));
 }
 
-int open_descriptors()
-{
-    const auto fds = std::filesystem::directory_iterator("/proc/self/fd");
-    return static_cast<int>(std::distance(begin(fds), end(fds)));
-}
-
 // A reader that runs out of memory throws std::bad_alloc out of the
 // constructor, and no descriptor it had stays open: of the memory file the
-// reader is given, or of the pipe given instead under a file size limit.
+// reader is given on FLTK 1.3.
 TEST(Image, AReaderOutOfMemoryThrowsAndLeavesNoDescriptorOpen)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
-    for (const rlim_t file_size_limit : {RLIM_INFINITY, rlim_t{0}}) {
-        SCOPED_TRACE(file_size_limit ? "no file size limit" : "a file size limit of 0");
-        const std::string said = said_in_a_child([&] {
-            const rlimit files{file_size_limit, file_size_limit};
-            setrlimit(RLIMIT_FSIZE, &files);
-            // A toolkit built for Wayland connects to the compositor as it
-            // picks its backend, which the image would have it do.
-            Graph_lib::Toolkit::backend();
-            const int before = open_descriptors();
-            // Room for the checks and a reader's thread, not for 8192 x 8192 pixels.
-            long pages = 0;
-            std::ifstream("/proc/self/statm") >> pages;
-            const rlim_t room = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (64u << 20);
-            const rlimit memory{room, RLIM_INFINITY};
-            setrlimit(RLIMIT_AS, &memory);
-            try {
-                const Image img({0, 0}, fixture("jpeg_largest.jpg"));
-                return std::string("no exception");
-            } catch (const std::bad_alloc&) {
-                return std::string(open_descriptors() == before ? "bad_alloc" : "bad_alloc, descriptors left open");
-            }
-        });
-        EXPECT_EQ(said, "bad_alloc");
-    }
+    const std::string said = said_in_a_child([&] {
+        // A toolkit built for Wayland connects to the compositor as it
+        // picks its backend, which the image would have it do.
+        Graph_lib::Toolkit::backend();
+        const int before = open_descriptors();
+        // Room for the checks and a reader, not for 8192 x 8192 pixels.
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE)) + (64u << 20);
+        const rlimit memory{room, RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &memory);
+        try {
+            const Image img({0, 0}, fixture("jpeg_largest.jpg"));
+            return std::string("no exception");
+        } catch (const std::bad_alloc&) {
+            return std::string(open_descriptors() == before ? "bad_alloc" : "bad_alloc, descriptors left open");
+        }
+    });
+    EXPECT_EQ(said, "bad_alloc");
 }
 
 }  // namespace

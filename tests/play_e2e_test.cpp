@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BlastfieldWindow.h"
-#include "Startup.h"
+#include "Keyboard.h"
 #include "centre.h"
 #include "child_process.h"
 #include "messages.h"

@@ -5,7 +5,6 @@
 #include <FL/fl_draw.H>
 
 #include <cstddef>
-#include <cstdint>
 
 // What differs, and the answer this layer gives on both toolkits (the tests'
 // own differences are in tests/support/test_toolkit.h):
@@ -23,11 +22,10 @@
 // - Decoding from memory. FLTK 1.4's JPEG and GIF readers take bytes and
 //   their length; FLTK 1.3's GIF reader takes only a file name, and its JPEG
 //   reader takes no length (it reads on past the end), so there both readers
-//   are given the bytes by name (Named_bytes).
+//   are given the bytes by name (Platform::Memory_file).
 // - Handing over an open display. FLTK 1.3 takes it in fl_open_display(Display*),
 //   which sets neither the locale nor the error handlers; FLTK 1.4 is given
 //   it in fl_display and then opens the rest itself, as usual.
-// - Off-screen images, declared with the X11 types in FLTK 1.3.
 // - The windowing system. FLTK 1.4 may be built with its Wayland backend as
 //   well as X11, and then takes Wayland when it finds a compositor; FLTK 1.3
 //   and X11-only builds always use X11.
@@ -42,22 +40,6 @@ bool has_wayland_backend();
 // The backend the toolkit uses. Asking makes it choose, as its first drawing
 // would, and under Wayland that connects to the compositor.
 Backend backend();
-
-// FLTK 1.4.4 crashes while it opens a Wayland compositor that offers no seat
-// (no pointer or keyboard). Before anything has made the toolkit choose its
-// backend, this asks the compositor it would take; without a seat there, it
-// sends the toolkit to the X display when DISPLAY names one, as
-// FLTK_BACKEND=x11 does. False when there is no seat and no X display to go
-// to, and the display must not be opened; true otherwise, and always without
-// a Wayland backend.
-bool avoid_a_seatless_compositor();
-
-// Calls open_display, which opens the toolkit's display. Under Wayland the
-// toolkit compiles the keyboard's compose table (for typing accented letters)
-// as it opens the display, some 3 ms in any locale; for a program that takes
-// no text, it is given a table without sequences, from memory, instead.
-// Elsewhere this only calls open_display.
-void open_display_without_compose_sequences(void (*open_display)());
 
 // The colour drawing would use now: the toolkit's current colour, or
 // FL_FOREGROUND_COLOR while the toolkit has none yet.
@@ -82,19 +64,11 @@ bool sets_up_a_given_display();
 // up the rest as fl_open_display() would.
 void use_display(void* display);
 
-// The toolkit's off-screen images, by handle (their type is declared in
-// FLTK 1.3's X11 header, in FLTK 1.4's drawing header): a w x h image of the
-// box drawn in colour c as fl_draw_box draws it, needing a window's drawing
-// to be current; a copy of it drawn at (x, y); its deletion.
-std::uintptr_t box_image(Fl_Boxtype box, int w, int h, Fl_Color c);
-void copy_image(std::uintptr_t image, int x, int y, int w, int h);
-void delete_image(std::uintptr_t image);
-
 // A JPEG or GIF picture decoded from size bytes at data, which the caller has
 // checked. The JPEG is left unnamed: a named one made from memory joins the
 // toolkit's shared images, which would keep it after its owner deleted it.
 // Throws what the reader throws (std::bad_alloc), and on FLTK 1.3 what
-// Named_bytes throws.
+// Platform::Memory_file throws (std::system_error).
 Fl_Image* jpeg_from_memory(const unsigned char* data, std::size_t size);
 Fl_Image* gif_from_memory(const char* name, const unsigned char* data, std::size_t size);
 

@@ -81,7 +81,7 @@ int gui_main()
 
 void open_display()
 {
-    Platform::open_display_at_once();
+    Platform::open_display_with_atoms_in_one_request();
 }
 
 }  // namespace Graph_lib

@@ -1,0 +1,51 @@
+// Start_platform: what only the game's start-up needs from the system and the display, per system.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Every system call and system header of the game is in Start_platform.cpp,
+// one section per system; the layer's own are in Graph_lib/src/platform.
+namespace Start_platform {
+
+// Sets the environment variable `name` to `value`, or removes it when value is null.
+void set_environment(const char* name, const char* value);
+
+// An environment variable set as set_environment does for this object's life,
+// then put back as it was. `name` must outlive the object. Not copyable.
+class Environment_override {
+public:
+    Environment_override(const char* name, const char* value);
+    Environment_override(const Environment_override&) = delete;
+    Environment_override& operator=(const Environment_override&) = delete;
+    ~Environment_override();
+
+private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+// Makes standard output carry the program's bytes as they are: on Windows no
+// CR is added before a line feed, and a console shows them as UTF-8, the
+// output buffered to the next flush. Nothing on POSIX. Call before any output.
+void keep_standard_output_bytes();
+
+// fl_open_display, declared with the system's own window headers.
+void open_display();
+
+// Whether the system event a toolkit system handler is given asks for a
+// window to be painted (an X Expose, a Windows WM_PAINT). Null is no event.
+bool asks_for_painting(const void* system_event);
+
+// Waits until the display has done the drawing asked of it so far (XSync; on
+// Windows, the batched GDI calls flushed). Call with the display open.
+void finish_drawing();
+
+// Whether the toolkit would take a Wayland compositor that offers no seat
+// (no pointer or keyboard), which FLTK 1.4.4 crashes on as it opens it:
+// asked of that compositor before anything makes the toolkit choose its
+// backend. False without a Wayland backend, and when the toolkit would not
+// try one or would find none.
+bool compositor_without_a_seat();
+
+}  // namespace Start_platform
