@@ -6,7 +6,7 @@
 // none. Loaded right after the first frame, the font costs the first click nothing.
 #include "Late_label_font.h"
 
-#include "Start_platform.h"
+#include "Platform.h"
 #include "Toolkit_compat.h"
 
 #include <FL/Fl.H>
@@ -51,7 +51,7 @@ void Late_label_font::load_font()
 int Late_label_font::cb_event(void* event, void* self)
 {
     auto& late = *static_cast<Late_label_font*>(self);
-    if (!late.exposed && Start_platform::asks_for_painting(event)) {
+    if (!late.exposed && Platform::asks_for_painting(event)) {
         late.exposed = true;
         Fl::add_idle(cb_idle, self);
     }
@@ -64,7 +64,7 @@ void Late_label_font::cb_idle(void* self)
     if (late.board.visible() && late.board.damage()) return;  // not drawn yet
     // Let the server finish drawing the frame before the font's set-up keeps
     // this program busy: woken on the same processor, it would wait.
-    Start_platform::finish_drawing();
+    Platform::finish_drawing();
     late.load_font();
 }
 

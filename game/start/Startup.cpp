@@ -15,7 +15,7 @@
 #include "BlastfieldWindow.h"
 #include "Keyboard.h"
 #include "Late_label_font.h"
-#include "Start_platform.h"
+#include "Platform.h"
 #include "Toolkit_compat.h"
 #include "blastfield_icon.h"
 
@@ -69,14 +69,14 @@ std::string missing_display()
 // there is one, unless the user asked for Wayland.
 void keep_off_a_seatless_compositor()
 {
-    if (!Start_platform::compositor_without_a_seat()) return;
+    if (!Platform::compositor_without_a_seat()) return;
     if (environment("DISPLAY").empty() || environment("FLTK_BACKEND") == "wayland") {
         const std::string wayland = environment("WAYLAND_DISPLAY");
         std::cerr << "blastfield: the Wayland compositor \"" << (wayland.empty() ? "wayland-0" : wayland)
                   << "\" offers no seat (no pointer or keyboard), and DISPLAY is not set\n";
         std::exit(1);
     }
-    Start_platform::set_environment("FLTK_BACKEND", "x11");
+    Platform::set_environment("FLTK_BACKEND", "x11");
 }
 
 // Opens the display through `open`, which ends through Fl::fatal without one.
@@ -91,8 +91,8 @@ void open_display_or_say_why(void (*open)())
 void open_display_in_c_locale()
 {
     {
-        const Start_platform::Environment_override locale{"LC_ALL", "C"};
-        const Start_platform::Environment_override input_method{"XMODIFIERS", "@im=none"};
+        const Platform::Environment_override locale{"LC_ALL", "C"};
+        const Platform::Environment_override input_method{"XMODIFIERS", "@im=none"};
         open_display_or_say_why(Graph_lib::open_display);
     }
     std::setlocale(LC_CTYPE, "");
@@ -114,14 +114,14 @@ void name_windows()
 
 int run_game(Start how)
 {
-    Start_platform::keep_standard_output_bytes();
+    Platform::keep_standard_output_bytes();
     keep_off_a_seatless_compositor();
     Graph_lib::Toolkit::keep_legacy_label_contrast();
     Fl::background(200, 200, 200);
     if (how == Start::quick)
         open_display_in_c_locale();
     else
-        open_display_or_say_why(Start_platform::open_display);
+        open_display_or_say_why(Platform::open_display);
     name_windows();
     keep_keyboard_off_tiles();
     BlastfieldWindow win{Graph_lib::Point{200, 300}, 10, 10, 3, "Blastfield"};

@@ -1,5 +1,5 @@
-// Start_platform: the Windows answers, then the POSIX and X11 ones, then the Wayland compositor's seat.
-#include "Start_platform.h"
+// Platform: the Windows answers, then the POSIX and X11 ones, then the Wayland compositor's seat.
+#include "Platform.h"
 
 #include <FL/platform.H>
 
@@ -13,7 +13,7 @@
 #include <io.h>
 #include <windows.h>
 
-namespace Start_platform {
+namespace Platform {
 
 void set_environment(const char* name, const char* value)
 {
@@ -44,12 +44,12 @@ void finish_drawing()
     GdiFlush();
 }
 
-}  // namespace Start_platform
+}  // namespace Platform
 
 #else
 // ---- POSIX and X11 ----
 
-namespace Start_platform {
+namespace Platform {
 
 void set_environment(const char* name, const char* value)
 {
@@ -71,7 +71,7 @@ void finish_drawing()
     XSync(fl_display, False);
 }
 
-}  // namespace Start_platform
+}  // namespace Platform
 
 #endif
 
@@ -126,7 +126,7 @@ bool seatless_compositor_chosen()
 #endif
 // ---- Every system ----
 
-namespace Start_platform {
+namespace Platform {
 
 Environment_override::Environment_override(const char* name, const char* value) : name(name)
 {
@@ -149,4 +149,4 @@ bool compositor_without_a_seat()
     return seatless_compositor_chosen();
 }
 
-}  // namespace Start_platform
+}  // namespace Platform

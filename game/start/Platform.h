@@ -1,12 +1,12 @@
-// Start_platform: what only the game's start-up needs from the system and the display, per system.
+// Platform: what only the game's start-up needs from the system and the display, per system.
 #pragma once
 
 #include <optional>
 #include <string>
 
-// Every system call and system header of the game is in Start_platform.cpp,
+// Every system call and system header of the game is in Platform.cpp,
 // one section per system; the layer's own are in Graph_lib/src/platform.
-namespace Start_platform {
+namespace Platform {
 
 // Sets the environment variable `name` to `value`, or removes it when value is null.
 void set_environment(const char* name, const char* value);
@@ -48,4 +48,4 @@ void finish_drawing();
 // try one or would find none.
 bool compositor_without_a_seat();
 
-}  // namespace Start_platform
+}  // namespace Platform
