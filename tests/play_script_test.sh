@@ -8,16 +8,9 @@
 # stand-in game that writes its outcome.
 # Usage: play_script_test.sh SOURCE WORK
 set -euo pipefail
-source_dir=$1
+source "$(dirname "$0")/support/script_stand_ins.sh"
 work=$2
-rm -rf "$work"
-mkdir -p "$work/tree/scripts" "$work/bin"
-cp "$source_dir/scripts/play" "$source_dir/scripts/setup.sh" "$work/tree/scripts/"
-
-cat >"$work/bin/dpkg-query" <<'STAND_IN'
-#!/bin/sh
-echo "install ok installed"
-STAND_IN
+copy_script_with_stand_ins "$1" "$work" play
 # cmake: the configure's and the build's chatter on standard output; the build
 # makes the game, which writes the losing message's first line.
 cat >"$work/bin/cmake" <<'STAND_IN'
@@ -29,13 +22,7 @@ if [ "$1" = --build ]; then
     chmod +x "$2/bin/blastfield"
 fi
 STAND_IN
-chmod +x "$work/bin/dpkg-query" "$work/bin/cmake"
-
-fail() {
-    echo "FAIL: $1" >&2
-    [ $# -lt 2 ] || cat "$2" >&2
-    exit 1
-}
+chmod +x "$work/bin/cmake"
 
 # With a display: the game's message alone on standard output.
 PATH="$work/bin:$PATH" DISPLAY=:0 "$work/tree/scripts/play" >"$work/out" 2>"$work/err"
