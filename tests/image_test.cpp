@@ -101,6 +101,33 @@ TEST(Get_encoding, ThrowsForASuffixNotInTheTable)
     }
 }
 
+// A newcomer's first program that names a PNG ends with this message.
+TEST(Get_encoding, SaysWhichSuffixOfWhichFileIsUnknownAndWhichAreKnown)
+{
+    struct Case {
+        const char* name;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"pic.png", "png"},
+        {"my.dir/pic.png", "png"},
+        {"pic.", ""},
+        {"archive.tar.gz", "gz"},
+        {"../my.pictures/IMG_2024.01.05.Jpg", "Jpg"},
+        {"C:\\my.dir\\pic.webp", "webp"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        try {
+            Graph_lib::get_encoding(k.name);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(e.what(), "Image: no image kind for the suffix \"" + std::string(k.suffix) + "\" of \"" +
+                                    k.name + "\" (known: jpg, jpeg, gif, bmp)");
+        }
+    }
+}
+
 TEST(Can_open, OnlyReadableFilesOpen)
 {
     struct Case {

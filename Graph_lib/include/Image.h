@@ -23,7 +23,8 @@ enum Encoding : int { none, jpg, gif, bmp };
 // jpg, JPG, jpeg, JPEG, gif, GIF, bmp or BMP, matched exactly; none when the
 // file's name has no dot, whatever dots its folders have ("../img/photo" and
 // "my.dir/photo" are none, "IMG_2024.01.05.jpg" is jpg). Any other suffix, the
-// empty one included, throws std::out_of_range.
+// empty one of "pic." included, throws std::out_of_range saying, for example,
+// Image: no image kind for the suffix "png" of "my.dir/pic.png" (known: jpg, jpeg, gif, bmp)
 Suffix::Encoding get_encoding(const std::string& s);
 
 // Whether the file can be opened for reading: only a regular file (or a link
