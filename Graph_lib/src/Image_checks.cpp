@@ -29,10 +29,12 @@
 #include "Image.h"
 #include "Jpeg_errors.h"
 
+#include <jerror.h>
+
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 
 namespace Graph_lib {
@@ -143,35 +145,48 @@ bool rows_all_written(int height, unsigned char flags)
 // picture left unfinished, the larger bounds the work.
 //
 // Refused, as a correct decoder refuses them or the toolkit's reader cannot
-// survive them: a literal beyond the picture's colours or an undefined code
-// (its table entries then chain through garbage), and three 4095 codes in a
-// row (once full, 1.3 rewrites entry 4095 with each code, so it becomes its
+// survive them: a literal beyond the picture's colours or a code not yet in
+// the table (its entries then chain through garbage), and three 4095 codes in
+// a row (once full, 1.3 rewrites entry 4095 with each code, so it becomes its
 // own prefix).
-//
-// Most codes name an entry or colour and enter a new string into a table not
-// yet full: take() does only that, and leaves the rest to take_other().
-class Lzw_walk {
+class Lzw_table {
 public:
-    Lzw_walk(int code_size, int colors) : code_size(code_size), clear(1 << code_size)
+    Lzw_table(int code_size, int colors) : code_size(code_size), clear(1 << code_size)
     {
-        for (int code = 0; code < 4096; ++code) plain[code] = code < colors || code >= clear + 2;
-        std::fill(length, length + clear, std::uint16_t{1});
+        std::fill(length, length + colors, std::uint16_t{1});
         reset();
     }
 
     int width() const { return code_width; }
     int end_code() const { return clear + 1; }
+    // Whether the codes so far fill a picture of this many pixels, and
+    // within Image::max_pixels whichever version counts.
+    bool whole(long long pixels) const { return fewest >= pixels && most <= Image::max_pixels; }
 
     // Takes a code other than the end code; false to refuse the picture.
     bool take(int code)
     {
-        if (code >= plain_below || !plain[code]) return take_other(code);
-        fewest += length[code];
-        most += length[code];
-        length[free_code] = static_cast<std::uint16_t>(length[previous] + 1);
+        if (code > newest) return false;
+        // A code names a colour, an entry or the entry yet to come, which is
+        // the previous code's string and its first pixel. The clear code, the
+        // end code and the colours beyond the picture's have no length.
+        const int kept = code < next ? length[code] : length[previous] + 1;
+        if (kept == 0) {
+            if (code != clear) return false;
+            reset();
+            return true;
+        }
+        int as_13 = kept;
+        if (code == 4095 && full()) {
+            if (previous == 4095 && before == 4095) return false;
+            as_13 = length_13(previous) + 1;
+        }
+        fewest += std::min(kept, as_13);
+        most += std::max(kept, as_13);
+        if (previous >= 0) enter();
+        before = previous;
         previous = code;
-        plain_below = ++free_code;
-        if (free_code == milestone) pass_milestone();
+        newest = next;
         return true;
     }
 
@@ -182,140 +197,82 @@ private:
     int code_size;
     int clear;
     int code_width = 0;
-    int free_code = 0;
+    int next = 0;       // the entry the next string goes to; 4096 once full
+    int newest = 0;     // the highest code allowed: next, or below it after a clear code
+    int milestone = 0;  // the next entry that widens the codes, or 4096, where the table is full
     int previous = -1;  // the code before, -1 after a clear code
     int before = -1;    // and the one before that
-    // Codes below this that are plain take the short way: none after a clear
-    // code or once the table is (nearly) full.
-    int plain_below = 0;
-    // The next entry that widens the codes, or at 12 bits 4095, past which
-    // the table is full and each code takes the long way.
-    int milestone = 0;
-    // Lengths are at most 4097; not ints, so that writing them cannot change
-    // the members above for all the compiler knows.
-    std::uint16_t length[4096] = {};
-    bool plain[4096] = {};   // a colour of the picture or an entry's code
-    int length_4095_13 = 0;  // entry 4095 as 1.3 has rewritten it
+    std::uint16_t length[4096] = {};  // at most 4097; 0 for an unknown code
+    int length_4095_13 = 0;           // entry 4095 as 1.3 has rewritten it
 
     void reset()
     {
         code_width = code_size + 1;
         milestone = 1 << code_width;
-        free_code = clear + 2;
+        next = clear + 2;
+        newest = next - 1;
         previous = before = -1;
-        plain_below = 0;
     }
-    void pass_milestone()
-    {
-        if (free_code == 4095) {
-            plain_below = 0;
-            return;
-        }
-        ++code_width;
-        milestone = code_width < 12 ? 1 << code_width : 4095;
-    }
-    bool full() const { return free_code == 4096; }
+    bool full() const { return next == 4096; }
     int length_13(int code) const { return code == 4095 && full() ? length_4095_13 : length[code]; }
 
-    bool take_other(int code)
-    {
-        if (code == clear) {
-            reset();
-            return true;
-        }
-        if (code > free_code || !plain[code] || (code == free_code && previous == -1) ||
-            (code == 4095 && previous == 4095 && before == 4095))
-            return false;
-        count(code);
-        if (previous != -1) enter();
-        plain_below = previous == -1 || free_code >= 4095 ? 0 : free_code;
-        before = previous;
-        previous = code;
-        return true;
-    }
-    // Counts the pixels of a code in the table, or next to enter it.
-    void count(int code)
-    {
-        const long long kept = code < free_code ? length[code] : length[previous] + 1;
-        if (full() && code == 4095) {
-            const long long rewritten = length_13(previous) + 1;
-            fewest += std::min(kept, rewritten);
-            most += std::max(kept, rewritten);
-        } else {
-            fewest += kept;
-            most += kept;
-        }
-    }
-    // Enters the previous code's string and the new code's first pixel,
-    // widening the codes when the table needs it.
+    // Enters the previous code's string and the new code's first pixel; a
+    // full table changes only 1.3's entry 4095.
     void enter()
     {
         if (full()) {
             length_4095_13 = length_13(previous) + 1;
             return;
         }
-        length[free_code] = static_cast<std::uint16_t>(length[previous] + 1);
-        if (++free_code == milestone && code_width < 12) pass_milestone();
-        if (full()) length_4095_13 = length[4095];
+        length[next] = static_cast<std::uint16_t>(length[previous] + 1);
+        if (++next == milestone) pass_milestone();
+    }
+    // The codes widen as the table needs it, up to 12 bits; then it fills.
+    void pass_milestone()
+    {
+        if (full()) {
+            length_4095_13 = length[4095];
+            return;
+        }
+        ++code_width;
+        milestone = code_width < 12 ? 1 << code_width : 4096;
     }
 };
-
-// The eight bytes at b, the first the least significant.
-std::uint64_t eight_bytes(const unsigned char* b)
-{
-    std::uint64_t word;
-    std::memcpy(&word, b, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
 
 // Walks the picture's data sub-blocks, from the first one's length, as the
 // readers take them: codes least significant bit first, each read only when
 // the byte holding the bit after it is there too, since the readers fetch
-// that byte with it. Refused besides what Lzw_walk refuses: data that starts
+// that byte with it. Refused besides what Lzw_table refuses: data that starts
 // with an empty block (the readers take its end as data); data that ends, by
 // the file ending or early, before the picture is full, since the readers
 // then leave pixels unwritten; and data that makes more than max_pixels
 // pixels, which the readers would paint over the picture again and again.
 bool lzw_codes_are_safe(Byte_span data, int code_size, int colors, long long pixels)
 {
-    Lzw_walk walk(code_size, colors);
-    const auto whole = [&] { return walk.fewest >= pixels && walk.most <= Image::max_pixels; };
+    if (data.empty() || data[0] == 0) return false;
+    Lzw_table table(code_size, colors);
     std::uint64_t buffer = 0;  // bits not yet taken, the next code's lowest
     int bits = 0;
-    if (data.empty() || data[0] == 0) return false;
-    for (std::size_t at = 0;;) {
-        if (at == data.size()) return false;
+    for (std::size_t at = 0; at < data.size();) {
         const std::size_t length = data[at++];
-        if (length == 0) return whole();
+        if (length == 0) return table.whole(pixels);
         if (data.size() - at < length) return false;
-        const unsigned char* next = data.data() + at;
-        const unsigned char* const block_end = next + length;
-        while (next != block_end) {
-            if (block_end - next >= 8) {
-                // Eight bytes at once, keeping the whole ones that fit: the
-                // bits above them are the next bytes, which the next load
-                // brings again to the same place.
-                buffer |= eight_bytes(next) << bits;
-                const int taken = (63 - bits) / 8;
-                next += taken;
-                bits += 8 * taken;
-            } else {
-                buffer |= static_cast<std::uint64_t>(*next++) << bits;
-                bits += 8;
-            }
-            while (bits > walk.width()) {
-                const int code = static_cast<int>(buffer & ((1u << walk.width()) - 1));
-                buffer >>= walk.width();
-                bits -= walk.width();
-                if (code == walk.end_code()) return whole();
-                if (!walk.take(code)) return false;
+        for (const unsigned char *next = &data[at], *const end = next + length; next != end;) {
+            // Whole bytes while they fit, then every code that has the bit after it.
+            for (; bits <= 56 && next != end; bits += 8) buffer |= std::uint64_t{*next++} << bits;
+            for (int width = table.width(); bits > width; width = table.width()) {
+                const int code = static_cast<int>(buffer & ((1u << width) - 1));
+                buffer >>= width;
+                bits -= width;
+                if (code == table.end_code()) return table.whole(pixels);
+                if (!table.take(code)) return false;
             }
         }
         // Checked once a block, which adds at most a few million pixels.
-        if (walk.most > Image::max_pixels) return false;
+        if (table.most > Image::max_pixels) return false;
         at += length;
     }
+    return false;
 }
 
 // ---- JPEG: libjpeg's reading of the header ----
