@@ -398,7 +398,7 @@ constexpr long long line_work = 32;
 constexpr long long line_read_work = 16;
 constexpr long long huffman_dc_symbol = 8;
 constexpr long long huffman_dc_refinement = 2;
-constexpr long long huffman_refinement_coefficient = 1;
+constexpr long long refinement_coefficient = 1;
 constexpr long long huffman_byte_work = 24;
 constexpr long long huffman_progressive_byte_work = 56;
 constexpr long long arithmetic_decision = 8;
@@ -493,10 +493,24 @@ long long block_work_of(const Jpeg_frame& frame, Scan_kind k)
         k.al > 13)
         return -1;
     const long long band = k.se - k.ss + 1;
-    const long long refinement_reads = refines && !dc ? 2 * line_read_work : 0;
-    if (frame.arithmetic) return block_work + band * arithmetic_decision + (refinement_reads ? band : 0) + refinement_reads;
+    if (dc && frame.arithmetic) return block_work + arithmetic_decision;
     if (dc) return block_work + (refines ? huffman_dc_refinement : huffman_dc_symbol);
-    return block_work + (refines ? band * huffman_refinement_coefficient : 0) + refinement_reads;
+    const long long decisions = frame.arithmetic ? band * arithmetic_decision : 0;
+    if (!refines) return block_work + decisions;
+    // A refinement walks its band (the arithmetic decoder to find EOBx first),
+    // reading both lines of the block.
+    return block_work + decisions + band * refinement_coefficient + 2 * line_read_work;
+}
+
+// The Huffman tables a scan of this kind uses, as the nibbles of its
+// components' table selectors (DC high, AC low): both in a sequential scan,
+// DC in a first DC scan, AC in an AC scan, none in a DC refinement.
+int huffman_tables_used(const Jpeg_frame& frame, Scan_kind k)
+{
+    if (frame.arithmetic) return 0;
+    if (!frame.progressive) return 0xff;
+    if (k.ss > 0) return 0x0f;
+    return k.ah == 0 ? 0xf0 : 0;
 }
 
 long long byte_work_of(const Jpeg_frame& frame)
@@ -513,16 +527,15 @@ long long scan_work(const Jpeg_frame& frame, Byte_span b, std::size_t at, std::s
     const int count = b[at];
     if (count < 1 || count > 4 || length != 6 + 2 * static_cast<std::size_t>(count)) return -1;
     const unsigned char* band = &b[at + 1 + 2 * count];
-    const long long per_block = block_work_of(frame, {count, band[0], band[1], band[2] >> 4, band[2] & 15});
+    const Scan_kind kind{count, band[0], band[1], band[2] >> 4, band[2] & 15};
+    const long long per_block = block_work_of(frame, kind);
     if (per_block < 0) return -1;
     // A scan of one component has an MCU for each of its blocks; one of
     // several has the picture's MCUs, each with all their blocks, at most 10
     // (D_MAX_BLOCKS_IN_MCU). Each component is named once, and the Huffman
-    // tables a scan uses are among the four there are (jdhuff.c
-    // jpeg_make_d_derived_tbl): DC in a sequential or first DC scan, AC in a
-    // sequential or AC one.
-    const int dc_table_mask = !frame.progressive || (band[0] == 0 && band[2] >> 4 == 0) ? 0xf0 : 0;
-    const int tables_used = frame.arithmetic ? 0 : dc_table_mask | (!frame.progressive || band[0] > 0 ? 0x0f : 0);
+    // tables it uses are among the four there are (jdhuff.c
+    // jpeg_make_d_derived_tbl).
+    const int tables_used = huffman_tables_used(frame, kind);
     long long mcus = 0, blocks = 0;
     int blocks_in_mcu = 0;
     bool named[MAX_COMPONENTS] = {};
@@ -537,7 +550,7 @@ long long scan_work(const Jpeg_frame& frame, Byte_span b, std::size_t at, std::s
     }
     if (count > 1 && blocks_in_mcu > D_MAX_BLOCKS_IN_MCU) return -1;
     const long long bytes = static_cast<long long>(data_bytes);
-    long long lines = frame.buffered ? blocks * (frame.progressive && band[1] == 0 ? 1 : 2) : 0;
+    long long lines = frame.buffered ? blocks * (frame.progressive && kind.se == 0 ? 1 : 2) : 0;
     if (!frame.arithmetic) lines = std::min(lines, 8 * bytes);
     return mcus * mcu_work + blocks * per_block + bytes * byte_work_of(frame) + lines * line_work;
 }
