@@ -82,9 +82,9 @@ public:
     // scans, every coefficient of a refinement's band, zero or not, and each
     // byte of code (more in a progressive scan); under arithmetic coding a
     // decision for each coefficient of the band and many for each byte. So a
-    // progressive file holds at most about 40 MB of code. Accepted pictures of
-    // the largest size take at most about 1.7 times as long to decode as the
-    // costliest JPEG of one scan (bench/image_bench.cpp measures them).
+    // progressive file holds at most about 40 MiB of code. Accepted pictures
+    // of the largest size take at most about 1.6 times as long to decode as
+    // the costliest JPEG of one scan (bench/image_bench.cpp measures them).
     static constexpr long long max_jpeg_work = 9LL << 28;
 
     // Reads file_name now, as kind e (Suffix::none: the name's kind), to draw
