@@ -351,7 +351,9 @@ const Broken broken_files[] = {
     {"jpeg_restart_between_segments.jpg", 0, 0},
     {"jpeg_two_frames.jpg", 0, 0},
     {"jpeg_unknown_marker.jpg", 0, 0},
-    // What the toolkit's reader cannot decode into RGB
+    // What the toolkit's reader cannot decode into RGB, and scans libjpeg
+    // refuses (libjpeg-turbo also a component named twice, which the
+    // library FLTK bundles for Windows would take)
     {"jpeg_cmyk.jpg", 0, 0},
     {"jpeg_fractional_sampling.jpg", 0, 0},
     {"jpeg_without_quantization_table.jpg", 0, 0},
@@ -421,7 +423,6 @@ TEST(Image, RefusesSilentlyTheJpegsTheToolkitCannotShow)
         {"jpeg_without_quantization_table.jpg", 0},
         {"jpeg_point_transform_14.jpg", 0},
         {"jpeg_huffman_table_4.jpg", 0},
-        {"jpeg_component_twice_in_a_scan.jpg", 0},
         {"jpeg_gray.jpg", 7},
     };
     const auto warning = Fl::warning;
