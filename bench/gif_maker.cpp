@@ -10,50 +10,21 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// Codes packed least significant bit first into sub-blocks of 255 bytes.
-class Code_writer {
-public:
-    explicit Code_writer(Bytes& out) : out(out) {}
-    void put(int code, int width)
-    {
-        bits |= static_cast<unsigned long>(code) << count;
-        for (count += width; count >= 8; count -= 8, bits >>= 8) byte(bits & 0xff);
-    }
-    void finish()
-    {
-        if (count > 0) byte(bits & 0xff);
-        if (!block.empty()) flush();
-        out.push_back(0);
-    }
+constexpr int code_size = 8, clear = 1 << code_size, end = clear + 1;
 
-private:
-    Bytes& out;
-    Bytes block;
-    unsigned long bits = 0;
-    int count = 0;
-
-    void byte(unsigned long b)
-    {
-        block.push_back(static_cast<unsigned char>(b));
-        if (block.size() == 255) flush();
-    }
-    void flush()
-    {
-        out.push_back(static_cast<unsigned char>(block.size()));
-        out.insert(out.end(), block.begin(), block.end());
-        block.clear();
-    }
-};
-
-// Plain LZW, with a clear code as the 12-bit table fills.
-void compress(const Bytes& pixels, Bytes& out)
+// Plain LZW codes of the pixels, with a clear code as the 12-bit table fills,
+// packed least significant bit first.
+Bytes lzw_codes(const Bytes& pixels)
 {
-    constexpr int code_size = 8, clear = 1 << code_size, end = clear + 1;
-    out.push_back(code_size);
-    Code_writer codes(out);
+    Bytes packed;
+    unsigned long bits = 0;
+    int count = 0, width = code_size + 1, next = end + 1;
+    const auto put = [&](int code) {
+        bits |= static_cast<unsigned long>(code) << count;
+        for (count += width; count >= 8; count -= 8, bits >>= 8) packed.push_back(static_cast<unsigned char>(bits));
+    };
     std::unordered_map<int, int> table;  // prefix code << 8 | pixel -> code
-    int width = code_size + 1, next = end + 1;
-    codes.put(clear, width);
+    put(clear);
     int prefix = pixels[0];
     for (std::size_t i = 1; i < pixels.size(); ++i) {
         const int key = prefix << 8 | pixels[i];
@@ -61,28 +32,23 @@ void compress(const Bytes& pixels, Bytes& out)
             prefix = found->second;
             continue;
         }
-        codes.put(prefix, width);
+        put(prefix);
         table.emplace(key, next);
         // The decoder enters each string a code later, so it widens its
         // codes one code after this entry.
         if (next == 1 << width) ++width;
         if (++next == 4096) {
-            codes.put(clear, width);
+            put(clear);
             table.clear();
             width = code_size + 1;
             next = end + 1;
         }
         prefix = pixels[i];
     }
-    codes.put(prefix, width);
-    codes.put(end, width);
-    codes.finish();
-}
-
-void little_endian(Bytes& out, int v)
-{
-    out.push_back(static_cast<unsigned char>(v & 0xff));
-    out.push_back(static_cast<unsigned char>(v >> 8));
+    put(prefix);
+    put(end);
+    if (count > 0) packed.push_back(static_cast<unsigned char>(bits));
+    return packed;
 }
 
 }  // namespace
@@ -102,15 +68,22 @@ std::vector<unsigned char> make_photo_gif(int width, int height)
             pixels[static_cast<std::size_t>(y) * width + x] = static_cast<unsigned char>(index);
         }
     Bytes out = {'G', 'I', 'F', '8', '9', 'a'};
-    little_endian(out, width);
-    little_endian(out, height);
+    const auto little_endian = [&](int v) { for (int b : {v, v >> 8}) out.push_back(static_cast<unsigned char>(b)); };
+    little_endian(width);
+    little_endian(height);
     out.insert(out.end(), {0xf7, 0, 0});  // a global table of 256 colours
     for (int i = 0; i < 256; ++i)
         for (int level : {i / 36 % 6, i / 6 % 6, i % 6}) out.push_back(static_cast<unsigned char>(i < 216 ? level * 51 : 0));
     out.push_back(0x2c);
-    for (int v : {0, 0, width, height}) little_endian(out, v);
-    out.push_back(0);
-    compress(pixels, out);
-    out.push_back(0x3b);
+    for (int v : {0, 0, width, height}) little_endian(v);
+    out.insert(out.end(), {0, code_size});
+    // The codes in sub-blocks of up to 255 bytes, then the empty one.
+    const Bytes codes = lzw_codes(pixels);
+    for (std::size_t at = 0; at < codes.size(); at += 255) {
+        const std::size_t length = std::min<std::size_t>(255, codes.size() - at);
+        out.push_back(static_cast<unsigned char>(length));
+        out.insert(out.end(), codes.data() + at, codes.data() + at + length);
+    }
+    out.insert(out.end(), {0, 0x3b});
     return out;
 }

@@ -1,11 +1,6 @@
 // Benchmarks of the image shape: decoding and first painting beside the toolkit's own readers,
 // and the costliest pictures the checks accept at the largest size.
 //
-// ---- Files, made here ----
-// ---- Decoding and the first painting: Image against the toolkit's reader ----
-// ---- The costliest pictures of the largest size ----
-// ---- Ratios: each Image figure over its toolkit figure ----
-//
 // scripts/bench runs this with its runs interleaved and repeated; the last
 // lines give each Image time over the toolkit's.
 #include "Image.h"
@@ -28,63 +23,35 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
+using Graph_lib::Image;
 using Graph_lib::Suffix::Encoding;
-
-// ---- Files, made here ----
-
-// A folder of the bench's own, removed at exit.
-class Scratch {
-public:
-    Scratch()
-    {
-        char name[] = "/tmp/image_bench-XXXXXX";
-        if (!mkdtemp(name)) std::abort();
-        path = name;
-    }
-    ~Scratch() { std::filesystem::remove_all(path); }
-    std::string write(const std::string& name, const std::vector<unsigned char>& bytes) const
-    {
-        const std::string file = path + '/' + name;
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return file;
-    }
-
-private:
-    std::string path;
-};
-
-const Scratch& scratch()
-{
-    static const Scratch folder;
-    return folder;
-}
 
 void quiet(const char*, ...) {}
 
-// ---- Decoding and the first painting: Image against the toolkit's reader ----
-
-constexpr int photo_size = 2000;
-
-const std::string& photo(Encoding kind)
+// Writes the file into the bench's own folder, removed at exit.
+std::string write(const std::string& name, const std::vector<unsigned char>& bytes)
 {
-    static const std::string gif = scratch().write("photo.gif", make_photo_gif(photo_size, photo_size));
-    static const std::string jpeg = scratch().write("photo.jpg", make_photo_jpeg(photo_size, photo_size));
-    return kind == Graph_lib::Suffix::gif ? gif : jpeg;
+    static const std::string folder = [] {
+        char path[] = "/tmp/image_bench-XXXXXX";
+        if (!mkdtemp(path)) std::abort();
+        std::atexit([] { std::filesystem::remove_all(folder); });
+        return std::string(path);
+    }();
+    const std::string file = folder + '/' + name;
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return file;
 }
+
+const std::string& costly_file(const std::string& which, int size);
 
 // A window that draws one toolkit image, as the layer's image shape does.
 class Picture_window : public Fl_Window {
@@ -98,172 +65,131 @@ public:
     }
 };
 
-void toolkit_first_paint(benchmark::State& state, Encoding kind)
+// Decodes a 2000 x 2000 photo and paints it the first time, as an Image or by
+// the toolkit's reader in a window that draws its image.
+void first_paint(benchmark::State& state, Encoding kind, bool as_image)
 {
-    const std::string& file = photo(kind);
-    static Picture_window win;
+    static Picture_window toolkit_win;
+    static Graph_lib::Window image_win(Graph_lib::Point(0, 0), 1000, 1000, "Image");
+    Fl_Window& win = as_image ? static_cast<Fl_Window&>(image_win) : toolkit_win;
     win.show();
     wait_until_shown(win);
+    const char* file = costly_file(kind == Graph_lib::Suffix::gif ? "GIF photo" : "photo, one scan", 2000).c_str();
     for (auto _ : state) {
-        std::unique_ptr<Fl_Image> picture;
-        if (kind == Graph_lib::Suffix::gif)
-            picture = std::make_unique<Fl_GIF_Image>(file.c_str());
-        else
-            picture = std::make_unique<Fl_JPEG_Image>(file.c_str());
-        win.picture = picture.get();
+        if (as_image) {
+            Graph_lib::Image picture({0, 0}, file);
+            image_win.attach(picture);
+            paint_now(win);
+            image_win.detach(picture);
+            continue;
+        }
+        const std::unique_ptr<Fl_Image> picture(
+            kind == Graph_lib::Suffix::gif ? static_cast<Fl_Image*>(new Fl_GIF_Image(file)) : new Fl_JPEG_Image(file));
+        toolkit_win.picture = picture.get();
         paint_now(win);
-        win.picture = nullptr;
+        toolkit_win.picture = nullptr;
     }
     win.hide();
 }
-
-void image_first_paint(benchmark::State& state, Encoding kind)
-{
-    const std::string& file = photo(kind);
-    static Graph_lib::Window win(Graph_lib::Point(0, 0), 1000, 1000, "Image");
-    win.show();
-    wait_until_shown(win);
-    for (auto _ : state) {
-        Graph_lib::Image picture({0, 0}, file);
-        win.attach(picture);
-        paint_now(win);
-        win.detach(picture);
-    }
-    win.hide();
-}
-
-double fastest(const std::vector<double>& times)
-{
-    return *std::min_element(times.begin(), times.end());
-}
-
-BENCHMARK_CAPTURE(toolkit_first_paint, gif, Graph_lib::Suffix::gif)
-    ->Name("first_paint/gif/toolkit")
-    ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(image_first_paint, gif, Graph_lib::Suffix::gif)
-    ->Name("first_paint/gif/Image")
-    ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(toolkit_first_paint, jpeg, Graph_lib::Suffix::jpg)
-    ->Name("first_paint/jpeg/toolkit")
-    ->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(image_first_paint, jpeg, Graph_lib::Suffix::jpg)
-    ->Name("first_paint/jpeg/Image")
-    ->ComputeStatistics("min", fastest);
-
-// ---- The costliest pictures of the largest size ----
 
 constexpr int largest = 8192;
 
-// The picture with as many copies of its last scan as the limits allow.
+// The picture with as many copies of its last scan as the work, the scans and
+// the file size allow.
 Jpeg_bytes at_the_limits(const Jpeg_bytes& picture)
 {
-    const auto cost = [](const Jpeg_bytes& b) { return *Graph_lib::jpeg_cost(b); };
-    const Graph_lib::Jpeg_cost once = cost(picture), twice = cost(with_last_scan_repeated(picture, 1));
-    const long long by_work = (Graph_lib::Image::max_jpeg_work - once.work) / (twice.work - once.work);
-    const long long by_scans = Graph_lib::Image::max_jpeg_scans - once.scans;
-    return with_last_scan_repeated(picture, static_cast<int>(std::min(by_work, by_scans)));
+    const Graph_lib::Jpeg_cost once = *Graph_lib::jpeg_cost(picture);
+    const Jpeg_bytes twice = with_last_scan_repeated(picture, 1);
+    const long long scan_bytes = static_cast<long long>(twice.size() - picture.size());
+    const long long scan_work = Graph_lib::jpeg_cost(twice)->work - once.work;
+    const long long repeats = std::min({(Image::max_jpeg_work - once.work) / scan_work,
+                                        static_cast<long long>(Image::max_jpeg_scans - once.scans),
+                                        (Image::max_file_bytes - static_cast<long long>(picture.size())) / scan_bytes});
+    return with_last_scan_repeated(picture, static_cast<int>(repeats));
 }
 
-struct Costly {
+const Scan all_dc{{0, 1, 2}, 0, 0}, dc_high{{0, 1, 2}, 0, 0, 0, 1}, dc_refined{{0, 1, 2}, 0, 0, 1, 0};
+const Scan luma_band{{0}, 1, 63}, luma_high{{0}, 1, 63, 0, 1}, luma_refined{{0}, 1, 63, 1, 0};
+
+using enum Block_content;
+
+Jpeg_recipe largest_jpeg(bool arithmetic, Block_content content, std::vector<Scan> scans = {})
+{
+    return {largest, largest, arithmetic, content, std::move(scans)};
+}
+
+// The JPEGs, in one scan or with their last scan repeated to the limits.
+const std::map<std::string, Jpeg_recipe> costly = {
+    {"dense, one scan", largest_jpeg(false, dense)},
+    {"arithmetic, one scan", largest_jpeg(true, last_coefficient)},
+    {"arithmetic DC scans", largest_jpeg(true, flat, {all_dc})},
+    {"arithmetic band scans", largest_jpeg(true, last_coefficient, {all_dc, luma_band})},
+    {"arithmetic refinements", largest_jpeg(true, last_coefficient, {all_dc, luma_high, luma_refined})},
+    {"Huffman band scans", largest_jpeg(false, flat, {all_dc, luma_band})},
+    {"Huffman dense band scans", largest_jpeg(false, dense, {all_dc, luma_band})},
+    {"sequential scans, one a component", largest_jpeg(false, dense, {{{0}}, {{1}}, {{2}}})},
+    {"Huffman DC refinements", largest_jpeg(false, flat, {dc_high, dc_refined})},
+    {"Huffman refinements", largest_jpeg(false, flat, {all_dc, luma_high, luma_refined})},
+    {"Huffman dense refinements", largest_jpeg(false, dense_refined, {all_dc, luma_high, luma_refined})},
+};
+
+// The file of each picture of that size, made once for all repetitions.
+const std::string& costly_file(const std::string& which, int size)
+{
+    static std::map<std::pair<std::string, int>, std::string> files;
+    if (files.count({which, size})) return files[{which, size}];
+    std::string name = which + '_' + std::to_string(size) + (which == "GIF photo" ? ".gif" : ".jpg");
+    std::replace_if(name.begin(), name.end() - 4, [](char c) { return c == ' ' || c == ','; }, '_');
     Jpeg_bytes bytes;
-    int size = largest;  // its width and height
-    const char* suffix = ".jpg";
-};
-
-Costly costly_picture(const std::string& which)
-{
-    const Scan all_dc{{0, 1, 2}, 0, 0}, luma_band{{0}, 1, 63};
-    if (which == "photo, one scan") return {make_photo_jpeg(largest, largest)};
-    if (which == "GIF photo") return {make_photo_gif(largest, largest), largest, ".gif"};
-    if (which == "dense, one scan") return {make_jpeg({largest, largest, false, Block_content::dense, {}})};
-    if (which == "arithmetic, one scan")
-        return {make_jpeg({largest, largest, true, Block_content::last_coefficient, {}})};
-    // Arithmetic code as dense as that fits the work only for a smaller picture.
-    if (which == "arithmetic dense, one scan, 4096 x 4096")
-        return {make_jpeg({largest / 2, largest / 2, true, Block_content::dense, {}}), largest / 2};
-    Jpeg_recipe r{largest, largest, true, Block_content::flat, {all_dc}};
-    if (which == "arithmetic band scans") r = {largest, largest, true, Block_content::last_coefficient, {all_dc, luma_band}};
-    if (which == "Huffman band scans") r = {largest, largest, false, Block_content::flat, {all_dc, luma_band}};
-    return {at_the_limits(make_jpeg(r))};
+    if (which == "GIF photo") bytes = make_photo_gif(size, size);
+    else if (which == "photo, one scan") bytes = make_photo_jpeg(size, size);
+    else if (const Jpeg_recipe& r = costly.at(which); r.scans.empty()) bytes = make_jpeg(r);
+    else bytes = at_the_limits(make_jpeg(r));
+    return files[{which, size}] = write(name, bytes);
 }
 
-const char* const costly_kinds[] = {
-    "GIF photo",
-    "photo, one scan",
-    "dense, one scan",
-    "arithmetic, one scan",
-    "arithmetic dense, one scan, 4096 x 4096",
-    "arithmetic DC scans",
-    "arithmetic band scans",
-    "Huffman band scans",
-};
-
-// "arithmetic, one scan" is kept in arithmetic__one_scan.jpg: no dots, as
-// the first one starts the suffix.
-std::string file_name(std::string which, const char* suffix)
+// The child's part (this program started again with --show): makes an Image
+// of the file, paints it, and prints whether it was shown at the largest
+// width, the seconds the Image took, and the process's peak in MB.
+int show(const char* file)
 {
-    for (char& c : which)
-        if (c == ' ' || c == ',' || c == '.') c = '_';
-    return which + suffix;
-}
-
-struct Child_run {
-    double seconds = 0;
-    double peak_mb = 0;
-    bool shown = false;
-};
-
-// Makes an Image of the file in a new process (this program, started again
-// with --show), so that its peak memory is its own, and tells whether the
-// picture was shown at its full width.
-Child_run image_in_a_child(const std::string& file, int width)
-{
+    Graph_lib::Window win(Graph_lib::Point(0, 0), 1000, 1000, "largest");
     const auto start = std::chrono::steady_clock::now();
-    const std::string wide = std::to_string(width);
-    const pid_t child = fork();
-    if (child == 0) {
-        execl("/proc/self/exe", "bench_images", "--show", file.c_str(), wide.c_str(), nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    Graph_lib::Image picture({0, 0}, file);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return {took.count(), usage.ru_maxrss / 1024.0, WIFEXITED(status) && WEXITSTATUS(status) == 0};
+    win.attach(picture);
+    win.show();
+    wait_until_shown(win);
+    paint_now(win);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);  // ru_maxrss in KiB
+    std::printf("%d %f %f\n", picture.picture_image().w() == largest, took.count(), usage.ru_maxrss / 1024.0);
+    return 0;
 }
 
-// The child's part: 0 when the file's picture is shown at the given width.
-int show(const char* file, const char* width)
-{
-    const Graph_lib::Image picture({0, 0}, file);
-    return picture.picture_image().w() == std::atoi(width) ? 0 : 1;
-}
-
+// Each repetition in a process of its own, so that its peak memory is its own.
 void costly_picture_made(benchmark::State& state, const std::string& which)
 {
-    static std::map<std::string, std::pair<std::string, int>> files;  // made once, for all repetitions
-    if (!files.count(which)) {
-        const Costly picture = costly_picture(which);
-        files[which] = {scratch().write(file_name(which, picture.suffix), picture.bytes), picture.size};
-    }
-    const auto& [file, size] = files[which];
-    Child_run run;
+    const std::string& file = costly_file(which, largest);
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " --show " + file;
+    int shown = 0;
+    double seconds = 0, peak_mb = 0;
     for (auto _ : state) {
-        run = image_in_a_child(file, size);
-        state.SetIterationTime(run.seconds);
+        FILE* child = popen(command.c_str(), "r");
+        if (!child || std::fscanf(child, "%d %lf %lf", &shown, &seconds, &peak_mb) != 3) shown = 0;
+        if (child) pclose(child);
+        state.SetIterationTime(seconds);
     }
-    if (!run.shown) state.SkipWithError("the picture was not shown");
+    if (!shown) state.SkipWithError("the picture was not shown");
     std::ifstream in(file, std::ios::binary);
     const Jpeg_bytes bytes{std::istreambuf_iterator<char>(in), {}};
-    state.counters["peak_MB"] = run.peak_mb;
-    state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
+    state.counters["peak_MB"] = peak_mb;
+    state.counters["file_MiB"] = static_cast<double>(bytes.size()) / (1 << 20);
     if (const auto cost = Graph_lib::jpeg_cost(bytes)) {
         state.counters["scans"] = cost->scans;
-        state.counters["work_of_limit"] = static_cast<double>(cost->work) / Graph_lib::Image::max_jpeg_work;
+        state.counters["work_of_limit"] = static_cast<double>(cost->work) / Image::max_jpeg_work;
     }
 }
-
-// ---- Ratios: each Image figure over its toolkit figure ----
 
 // The console table, then for each pair X/Image and X/toolkit the ratios of
 // their fastest and of their median repetitions (with repetitions only): on a
@@ -280,15 +206,11 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const std::string mine = "/Image";
-        for (auto& [name, mine_times] : times) {
-            if (!name.ends_with(mine)) continue;
-            const std::string pair = name.substr(0, name.size() - mine.size());
-            const auto theirs = times.find(pair + "/toolkit");
-            if (theirs == times.end()) continue;
-            std::printf("%s: Image / toolkit = %.3f fastest, %.3f median\n", pair.c_str(),
-                        mine_times["min"] / theirs->second["min"], mine_times["median"] / theirs->second["median"]);
-        }
+        for (auto& [name, mine] : times)
+            if (auto theirs = times.find(name.substr(0, name.rfind('/')) + "/toolkit");
+                name.ends_with("/Image") && theirs != times.end())
+                std::printf("%s: Image / toolkit = %.3f fastest, %.3f median\n", name.c_str(),
+                            mine["min"] / theirs->second["min"], mine["median"] / theirs->second["median"]);
     }
 
 private:
@@ -299,12 +221,19 @@ private:
 
 int main(int argc, char** argv)
 {
-    Fl::warning = quiet;  // the readers report the hostile files
-    Fl::error = quiet;
-    if (argc == 4 && std::string(argv[1]) == "--show") return show(argv[2], argv[3]);
+    Fl::warning = Fl::error = quiet;  // the readers report the hostile files
+    if (argc == 3 && std::string(argv[1]) == "--show") return show(argv[2]);
     benchmark::Initialize(&argc, argv);
-    for (const char* which : costly_kinds)
-        benchmark::RegisterBenchmark((std::string("largest/") + which).c_str(), costly_picture_made, which)
+    const auto fastest = [](const std::vector<double>& t) { return *std::min_element(t.begin(), t.end()); };
+    for (const auto& [name, kind] : {std::pair{"gif", Graph_lib::Suffix::gif}, std::pair{"jpeg", Graph_lib::Suffix::jpg}})
+        for (const bool as_image : {false, true})
+            benchmark::RegisterBenchmark(("first_paint/" + std::string(name) + (as_image ? "/Image" : "/toolkit")).c_str(),
+                                         first_paint, kind, as_image)
+                ->ComputeStatistics("min", fastest);
+    std::vector<std::string> kinds = {"GIF photo", "photo, one scan"};
+    for (const auto& [which, recipe] : costly) kinds.push_back(which);
+    for (const std::string& which : kinds)
+        benchmark::RegisterBenchmark(("largest/" + which).c_str(), costly_picture_made, which)
             ->UseManualTime()
             ->Iterations(1)
             ->Repetitions(3)

@@ -3,7 +3,8 @@
 // The model: the file's own name is what follows the last '/' or '\\'; its
 // suffix is everything after that name's last '.', and only the eight
 // spellings of the table are known; any other suffix must throw
-// std::out_of_range, and a file name without a dot gives Suffix::none. Every
+// std::out_of_range with a message naming the suffix and the file and listing
+// the known suffixes, and a file name without a dot gives Suffix::none. Every
 // name whose text after its first '.' is a known spelling (the rule before
 // folders' dots were ignored) must keep that kind.
 #include "Image.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -45,13 +47,26 @@ std::string file_name(const std::string& path)
     return name;
 }
 
-// The expected kind, or nothing when get_encoding must throw.
-std::optional<Suffix::Encoding> expected(const std::string& path)
+// The file's suffix, or nothing when its name has no dot.
+std::optional<std::string> suffix(const std::string& path)
 {
     const std::string name = file_name(path);
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos) return Suffix::none;
-    return known(name.substr(dot + 1));
+    if (dot == std::string::npos) return std::nullopt;
+    return name.substr(dot + 1);
+}
+
+// The expected kind, or nothing when get_encoding must throw.
+std::optional<Suffix::Encoding> expected(const std::string& path)
+{
+    const std::optional<std::string> s = suffix(path);
+    return s ? known(*s) : Suffix::none;
+}
+
+std::string unknown_suffix_message(const std::string& path)
+{
+    return "Image: no image kind for the suffix \"" + *suffix(path) + "\" of \"" + path +
+           "\" (known: jpg, jpeg, gif, bmp)";
 }
 
 // The kind the first-dot rule gave, where it gave one.
@@ -80,8 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Suffix::Encoding got = Graph_lib::get_encoding(name);
         if (!want) fail("an unknown suffix did not throw");
         if (got != *want) fail("wrong kind for the suffix");
-    } catch (const std::out_of_range&) {
+    } catch (const std::out_of_range& e) {
         if (want) fail("a known suffix or a file name without a dot threw");
+        // Compared as C strings: a name may hold a NUL, which ends what() too.
+        if (std::strcmp(e.what(), unknown_suffix_message(name).c_str()) != 0)
+            fail("the message of an unknown suffix is not the rule's");
     }
     return 0;
 }

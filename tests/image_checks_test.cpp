@@ -5,6 +5,7 @@
 #include "Image.h"
 #include "Image_checks.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -56,6 +57,54 @@ TEST(Jpeg_checks, CountTheWorkOfEveryScan)
     EXPECT_LE(few->work, Image::max_jpeg_work);
     EXPECT_GT(many->work, Image::max_jpeg_work);
     EXPECT_GT(many->work, 7 * few->work);
+}
+
+// The file with n zero bytes more in its last scan's coded data, which the
+// decoder reads as code.
+std::vector<unsigned char> with_more_data(std::vector<unsigned char> bytes, std::size_t n)
+{
+    const unsigned char sos[] = {0xff, 0xda};
+    const auto scan = std::find_end(bytes.begin(), bytes.end(), sos, sos + 2);
+    const auto data = scan + 2 + (scan[2] << 8 | scan[3]);
+    bytes.insert(data, n, 0);
+    return bytes;
+}
+
+// Each kind of scan of the largest picture, up to its work and past it, all
+// within the scan and pixel limits: refinements walk their band in every
+// block, arithmetic DC scans decide and write in every block, refinement
+// data costs more than other code; DC refinements and first AC scans in
+// end-of-band runs are cheap.
+TEST(Jpeg_checks, HoldEachKindOfScanToItsWork)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::size_t more_data;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"19 Huffman refinements", "jpeg_largest_19_refinements.jpg", 0, true},
+        {"20 Huffman refinements", "jpeg_largest_20_refinements.jpg", 0, false},
+        {"62 Huffman refinements in a few kB", "jpeg_largest_62_refinements.jpg", 0, false},
+        {"a refinement of 35 MiB", "jpeg_largest_1_refinements.jpg", 35u << 20, true},
+        {"a refinement of 40 MiB", "jpeg_largest_1_refinements.jpg", 40u << 20, false},
+        {"15 arithmetic DC scans", "jpeg_largest_15_arithmetic_dc_scans.jpg", 0, true},
+        {"16 arithmetic DC scans", "jpeg_largest_16_arithmetic_dc_scans.jpg", 0, false},
+        {"64 Huffman DC refinements", "jpeg_largest_64_dc_refinements.jpg", 0, true},
+        {"64 first Huffman AC scans", "jpeg_largest_64_band_scans.jpg", 0, true},
+        {"one sequential scan of 63 MiB", "jpeg_largest.jpg", 63u << 20, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::vector<unsigned char> bytes = with_more_data(fixture_bytes(k.file), k.more_data);
+        const auto cost = Graph_lib::jpeg_cost(bytes);
+        ASSERT_TRUE(cost);
+        EXPECT_EQ(cost->pixels, Image::max_pixels);
+        EXPECT_LE(cost->scans, Image::max_jpeg_scans);
+        EXPECT_LE(static_cast<long long>(bytes.size()), Image::max_file_bytes);
+        EXPECT_EQ(Graph_lib::jpeg_is_safe(bytes), k.safe) << cost->work << " of " << Image::max_jpeg_work;
+    }
 }
 
 // Scans after the end of the picture are never read.

@@ -13,6 +13,7 @@
 #include "scratch_folder.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_JPEG_Image.H>
 #include <FL/fl_draw.H>
 
 #include <cstdlib>
@@ -98,6 +99,33 @@ TEST(Get_encoding, ThrowsForASuffixNotInTheTable)
                              "my.dir/photo.", ".."}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(Graph_lib::get_encoding(name), std::out_of_range);
+    }
+}
+
+// A newcomer's first program that names a PNG ends with this message.
+TEST(Get_encoding, SaysWhichSuffixOfWhichFileIsUnknownAndWhichAreKnown)
+{
+    struct Case {
+        const char* name;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"pic.png", "png"},
+        {"my.dir/pic.png", "png"},
+        {"pic.", ""},
+        {"archive.tar.gz", "gz"},
+        {"../my.pictures/IMG_2024.01.05.Jpg", "Jpg"},
+        {"C:\\my.dir\\pic.webp", "webp"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        try {
+            Graph_lib::get_encoding(k.name);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(e.what(), "Image: no image kind for the suffix \"" + std::string(k.suffix) + "\" of \"" +
+                                    k.name + "\" (known: jpg, jpeg, gif, bmp)");
+        }
     }
 }
 
@@ -323,6 +351,16 @@ const Broken broken_files[] = {
     {"jpeg_restart_between_segments.jpg", 0, 0},
     {"jpeg_two_frames.jpg", 0, 0},
     {"jpeg_unknown_marker.jpg", 0, 0},
+    // What the toolkit's reader cannot decode into RGB, and scans libjpeg
+    // refuses (libjpeg-turbo also a component named twice, which the
+    // library FLTK bundles for Windows would take)
+    {"jpeg_cmyk.jpg", 0, 0},
+    {"jpeg_fractional_sampling.jpg", 0, 0},
+    {"jpeg_without_quantization_table.jpg", 0, 0},
+    {"jpeg_point_transform_14.jpg", 0, 0},
+    {"jpeg_huffman_table_4.jpg", 0, 0},
+    {"jpeg_component_twice_in_a_scan.jpg", 0, 0},
+    {"jpeg_gray.jpg", 7, 4},
     // Arithmetic coding decodes as Huffman coding does
     {"jpeg_arithmetic.jpg", 7, 4},
     {"jpeg_arithmetic_progressive.jpg", 7, 4},
@@ -361,6 +399,49 @@ TEST(Image, BrokenFilesShowWhatDecodedOrNothing)
         img.set_mask({2, 1}, 3, 2);
         drawing(img);
     }
+}
+
+int reports = 0;  // what the toolkit reported, counted by count_report
+void count_report(const char*, ...)
+{
+    ++reports;
+}
+
+// The toolkit's reader asks libjpeg for RGB, which it cannot make of the
+// first three, and libjpeg refuses the scans of the others: the reader shows
+// nothing and reports the file. Image refuses them at once and silently, as
+// any refused file; a grey picture both show.
+TEST(Image, RefusesSilentlyTheJpegsTheToolkitCannotShow)
+{
+    struct Case {
+        const char* file;
+        int w;
+    };
+    const Case cases[] = {
+        {"jpeg_cmyk.jpg", 0},
+        {"jpeg_fractional_sampling.jpg", 0},
+        {"jpeg_without_quantization_table.jpg", 0},
+        {"jpeg_point_transform_14.jpg", 0},
+        {"jpeg_huffman_table_4.jpg", 0},
+        {"jpeg_gray.jpg", 7},
+    };
+    const auto warning = Fl::warning;
+    const auto error = Fl::error;
+    Fl::warning = Fl::error = count_report;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        reports = 0;
+        const Fl_JPEG_Image toolkit(fixture(k.file).c_str());
+        EXPECT_EQ(toolkit.w(), k.w) << "the toolkit's reader";
+        EXPECT_EQ(reports > 0, k.w == 0) << "the toolkit's reports";
+        reports = 0;
+        const Image img({0, 0}, fixture(k.file));
+        EXPECT_EQ(img.picture_image().w(), k.w);
+        drawing(img);
+        EXPECT_EQ(reports, 0);
+    }
+    Fl::warning = warning;
+    Fl::error = error;
 }
 
 // The real X drawing of every broken picture, whole and through a mask that

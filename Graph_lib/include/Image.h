@@ -23,7 +23,8 @@ enum Encoding : int { none, jpg, gif, bmp };
 // jpg, JPG, jpeg, JPEG, gif, GIF, bmp or BMP, matched exactly; none when the
 // file's name has no dot, whatever dots its folders have ("../img/photo" and
 // "my.dir/photo" are none, "IMG_2024.01.05.jpg" is jpg). Any other suffix, the
-// empty one included, throws std::out_of_range.
+// empty one of "pic." included, throws std::out_of_range saying, for example,
+// Image: no image kind for the suffix "png" of "my.dir/pic.png" (known: jpg, jpeg, gif, bmp)
 Suffix::Encoding get_encoding(const std::string& s);
 
 // Whether the file can be opened for reading: only a regular file (or a link
@@ -52,31 +53,39 @@ public:
 // placeholder and a caption saying why; an unknown suffix throws
 // std::out_of_range. The file is read once and checked, then the toolkit
 // decodes those bytes. A file it cannot decode draws nothing, as does one the
-// checks refuse: one beyond the limits below, or one they do not fully
-// understand. Out of memory it throws std::bad_alloc, and std::system_error
-// when FLTK 1.3's readers, which take only a file, cannot be given one in
-// memory. Owns its toolkit image; not copyable.
+// checks refuse, silently: one beyond the limits below, one they do not fully
+// understand, or a JPEG the toolkit's reader cannot show, which takes only
+// grey and three-component colour (no CMYK or YCCK, no other number of
+// components), whole sampling ratios and defined tables. Out of memory it
+// throws std::bad_alloc, and std::system_error when FLTK 1.3's readers, which
+// take only a file, cannot be given one in memory. Owns its toolkit image;
+// not copyable.
 class Image : public Shape {
 public:
-    // The most pixels a picture may declare: 8192 x 8192. Reading the
-    // largest picture takes at its peak about 250 MB for a JPEG of one scan,
-    // 600 MB for one of several scans, and 150 MB for a GIF, the file
-    // included.
+    // The most pixels a picture may declare: 8192 x 8192. Reading and
+    // painting the largest picture takes at its peak about 250 MiB for a JPEG
+    // of one scan, 340 MiB for a GIF, and the most, 650 MiB, for a JPEG of
+    // several scans in a file of the largest size (sequential scans of one
+    // component each): its coefficients, its pixels and the file at once.
     static constexpr long long max_pixels = 1LL << 26;
     // The largest file read: 64 MiB, room for any ordinary picture of
     // max_pixels pixels; the file is held in memory while it is checked and
     // decoded.
     static constexpr long long max_file_bytes = 1LL << 26;
     // The most scans a JPEG may hold. The usual encoders write 10 scans in a
-    // progressive colour JPEG (18 in a CMYK one).
+    // progressive colour JPEG.
     static constexpr int max_jpeg_scans = 64;
-    // The most decoding work a JPEG may ask for, as the checks count it: 8
-    // for each 8 x 8 block each scan covers, plus the coefficients of its band
-    // under arithmetic coding, plus 6 for each byte of Huffman code or 64 for
-    // each byte of arithmetic code. The costliest JPEG of one scan asks about
-    // half of it; the costliest accepted takes about 3 s on a 2020s desktop
-    // core, two to three times as long (the README has the measurements).
-    static constexpr long long max_jpeg_work = 1LL << 29;
+    // The most decoding work a JPEG's scans may ask for, in steps of the
+    // decoder's inner loops: for each scan, its MCUs and blocks; the cache
+    // lines of coefficients it writes (and a refinement reads) in a picture of
+    // several scans; under Huffman coding a DC symbol or bit a block in DC
+    // scans, every coefficient of a refinement's band, zero or not, and each
+    // byte of code (more in a progressive scan); under arithmetic coding a
+    // decision for each coefficient of the band and many for each byte. So a
+    // progressive file holds at most about 40 MiB of code. Accepted pictures
+    // of the largest size take at most about 1.6 times as long to decode as
+    // the costliest JPEG of one scan (bench/image_bench.cpp measures them).
+    static constexpr long long max_jpeg_work = 9LL << 28;
 
     // Reads file_name now, as kind e (Suffix::none: the name's kind), to draw
     // it with its top-left corner at xy. A caption starts on the baseline at

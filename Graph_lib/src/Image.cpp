@@ -3,22 +3,48 @@
 
 #include "Image_file.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
 
 namespace Graph_lib {
 
+namespace {
+
+// The suffixes with a kind, each taken in lower case or all in upper case, in
+// the order an unknown suffix's message lists them.
+struct Known_suffix {
+    std::string_view lower;
+    Suffix::Encoding kind;
+};
+constexpr Known_suffix known_suffixes[] = {
+    {"jpg", Suffix::jpg}, {"jpeg", Suffix::jpg}, {"gif", Suffix::gif}, {"bmp", Suffix::bmp}};
+
+bool is_upper_case_of(std::string_view s, std::string_view lower)
+{
+    return std::ranges::equal(s, lower, [](char c, char l) { return c == l - 'a' + 'A'; });
+}
+
+[[noreturn]] void no_kind(const std::string& suffix, const std::string& file_name)
+{
+    std::string known;
+    for (const Known_suffix& k : known_suffixes) known += (known.empty() ? "" : ", ") + std::string(k.lower);
+    throw std::out_of_range("Image: no image kind for the suffix \"" + suffix + "\" of \"" + file_name +
+                            "\" (known: " + known + ")");
+}
+
+}  // namespace
+
 Suffix::Encoding get_encoding(const std::string& s)
 {
-    // Built on first use, not at program start.
-    static const std::unordered_map<std::string, Suffix::Encoding> suffix_map = {
-        {"jpg", Suffix::jpg}, {"JPG", Suffix::jpg}, {"jpeg", Suffix::jpg}, {"JPEG", Suffix::jpg},
-        {"gif", Suffix::gif}, {"GIF", Suffix::gif}, {"bmp", Suffix::bmp}, {"BMP", Suffix::bmp},
-    };
     // Folders may have dots ("../img", "~/.local"): only the file's own name counts.
     const std::string::size_type name_start = s.find_last_of("/\\") + 1;  // npos + 1 is 0
     const std::string::size_type dot = s.rfind('.');
     if (dot == std::string::npos || dot < name_start) return Suffix::none;
-    return suffix_map.at(s.substr(dot + 1));
+    const std::string suffix = s.substr(dot + 1);
+    for (const Known_suffix& k : known_suffixes)
+        if (suffix == k.lower || is_upper_case_of(suffix, k.lower)) return k.kind;
+    no_kind(suffix, s);
 }
 
 bool can_open(const std::string& s)

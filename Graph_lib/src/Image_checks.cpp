@@ -20,8 +20,12 @@
 //   wraps and libjpeg writes rows past the buffer; short of that they throw
 //   std::bad_alloc or take minutes.
 // - The JPEG decoder passes over the whole picture for each scan, and an
-//   arithmetic-coded scan costs for every coefficient it covers, however few
-//   bytes it has; so a tiny file can keep it busy for minutes.
+//   arithmetic-coded scan or a Huffman refinement costs for every coefficient
+//   it covers, however few bytes it has; so a tiny file can keep it busy for
+//   minutes.
+// - The toolkit's JPEG reader asks libjpeg for RGB, which libjpeg refuses to
+//   make of CMYK, YCCK or other colour spaces, after the header: the reader
+//   then shows nothing and reports the file again at each painting.
 // Each check fails closed: whatever the walk does not fully understand is
 // refused, never passed on as harmless.
 #include "Image_checks.h"
@@ -29,10 +33,12 @@
 #include "Image.h"
 #include "Jpeg_errors.h"
 
+#include <jerror.h>
+
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 
 namespace Graph_lib {
@@ -143,35 +149,48 @@ bool rows_all_written(int height, unsigned char flags)
 // picture left unfinished, the larger bounds the work.
 //
 // Refused, as a correct decoder refuses them or the toolkit's reader cannot
-// survive them: a literal beyond the picture's colours or an undefined code
-// (its table entries then chain through garbage), and three 4095 codes in a
-// row (once full, 1.3 rewrites entry 4095 with each code, so it becomes its
+// survive them: a literal beyond the picture's colours or a code not yet in
+// the table (its entries then chain through garbage), and three 4095 codes in
+// a row (once full, 1.3 rewrites entry 4095 with each code, so it becomes its
 // own prefix).
-//
-// Most codes name an entry or colour and enter a new string into a table not
-// yet full: take() does only that, and leaves the rest to take_other().
-class Lzw_walk {
+class Lzw_table {
 public:
-    Lzw_walk(int code_size, int colors) : code_size(code_size), clear(1 << code_size)
+    Lzw_table(int code_size, int colors) : code_size(code_size), clear(1 << code_size)
     {
-        for (int code = 0; code < 4096; ++code) plain[code] = code < colors || code >= clear + 2;
-        std::fill(length, length + clear, std::uint16_t{1});
+        std::fill(length, length + colors, std::uint16_t{1});
         reset();
     }
 
     int width() const { return code_width; }
     int end_code() const { return clear + 1; }
+    // Whether the codes so far fill a picture of this many pixels, and
+    // within Image::max_pixels whichever version counts.
+    bool whole(long long pixels) const { return fewest >= pixels && most <= Image::max_pixels; }
 
     // Takes a code other than the end code; false to refuse the picture.
     bool take(int code)
     {
-        if (code >= plain_below || !plain[code]) return take_other(code);
-        fewest += length[code];
-        most += length[code];
-        length[free_code] = static_cast<std::uint16_t>(length[previous] + 1);
+        if (code > newest) return false;
+        // A code names a colour, an entry or the entry yet to come, which is
+        // the previous code's string and its first pixel. The clear code, the
+        // end code and the colours beyond the picture's have no length.
+        const int kept = code < next ? length[code] : length[previous] + 1;
+        if (kept == 0) {
+            if (code != clear) return false;
+            reset();
+            return true;
+        }
+        int as_13 = kept;
+        if (code == 4095 && full()) {
+            if (previous == 4095 && before == 4095) return false;
+            as_13 = length_13(previous) + 1;
+        }
+        fewest += std::min(kept, as_13);
+        most += std::max(kept, as_13);
+        if (previous >= 0) enter();
+        before = previous;
         previous = code;
-        plain_below = ++free_code;
-        if (free_code == milestone) pass_milestone();
+        newest = next;
         return true;
     }
 
@@ -182,140 +201,82 @@ private:
     int code_size;
     int clear;
     int code_width = 0;
-    int free_code = 0;
+    int next = 0;       // the entry the next string goes to; 4096 once full
+    int newest = 0;     // the highest code allowed: next, or below it after a clear code
+    int milestone = 0;  // the next entry that widens the codes, or 4096, where the table is full
     int previous = -1;  // the code before, -1 after a clear code
     int before = -1;    // and the one before that
-    // Codes below this that are plain take the short way: none after a clear
-    // code or once the table is (nearly) full.
-    int plain_below = 0;
-    // The next entry that widens the codes, or at 12 bits 4095, past which
-    // the table is full and each code takes the long way.
-    int milestone = 0;
-    // Lengths are at most 4097; not ints, so that writing them cannot change
-    // the members above for all the compiler knows.
-    std::uint16_t length[4096] = {};
-    bool plain[4096] = {};   // a colour of the picture or an entry's code
-    int length_4095_13 = 0;  // entry 4095 as 1.3 has rewritten it
+    std::uint16_t length[4096] = {};  // at most 4097; 0 for an unknown code
+    int length_4095_13 = 0;           // entry 4095 as 1.3 has rewritten it
 
     void reset()
     {
         code_width = code_size + 1;
         milestone = 1 << code_width;
-        free_code = clear + 2;
+        next = clear + 2;
+        newest = next - 1;
         previous = before = -1;
-        plain_below = 0;
     }
-    void pass_milestone()
-    {
-        if (free_code == 4095) {
-            plain_below = 0;
-            return;
-        }
-        ++code_width;
-        milestone = code_width < 12 ? 1 << code_width : 4095;
-    }
-    bool full() const { return free_code == 4096; }
+    bool full() const { return next == 4096; }
     int length_13(int code) const { return code == 4095 && full() ? length_4095_13 : length[code]; }
 
-    bool take_other(int code)
-    {
-        if (code == clear) {
-            reset();
-            return true;
-        }
-        if (code > free_code || !plain[code] || (code == free_code && previous == -1) ||
-            (code == 4095 && previous == 4095 && before == 4095))
-            return false;
-        count(code);
-        if (previous != -1) enter();
-        plain_below = previous == -1 || free_code >= 4095 ? 0 : free_code;
-        before = previous;
-        previous = code;
-        return true;
-    }
-    // Counts the pixels of a code in the table, or next to enter it.
-    void count(int code)
-    {
-        const long long kept = code < free_code ? length[code] : length[previous] + 1;
-        if (full() && code == 4095) {
-            const long long rewritten = length_13(previous) + 1;
-            fewest += std::min(kept, rewritten);
-            most += std::max(kept, rewritten);
-        } else {
-            fewest += kept;
-            most += kept;
-        }
-    }
-    // Enters the previous code's string and the new code's first pixel,
-    // widening the codes when the table needs it.
+    // Enters the previous code's string and the new code's first pixel; a
+    // full table changes only 1.3's entry 4095.
     void enter()
     {
         if (full()) {
             length_4095_13 = length_13(previous) + 1;
             return;
         }
-        length[free_code] = static_cast<std::uint16_t>(length[previous] + 1);
-        if (++free_code == milestone && code_width < 12) pass_milestone();
-        if (full()) length_4095_13 = length[4095];
+        length[next] = static_cast<std::uint16_t>(length[previous] + 1);
+        if (++next == milestone) pass_milestone();
+    }
+    // The codes widen as the table needs it, up to 12 bits; then it fills.
+    void pass_milestone()
+    {
+        if (full()) {
+            length_4095_13 = length[4095];
+            return;
+        }
+        ++code_width;
+        milestone = code_width < 12 ? 1 << code_width : 4096;
     }
 };
-
-// The eight bytes at b, the first the least significant.
-std::uint64_t eight_bytes(const unsigned char* b)
-{
-    std::uint64_t word;
-    std::memcpy(&word, b, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
 
 // Walks the picture's data sub-blocks, from the first one's length, as the
 // readers take them: codes least significant bit first, each read only when
 // the byte holding the bit after it is there too, since the readers fetch
-// that byte with it. Refused besides what Lzw_walk refuses: data that starts
+// that byte with it. Refused besides what Lzw_table refuses: data that starts
 // with an empty block (the readers take its end as data); data that ends, by
 // the file ending or early, before the picture is full, since the readers
 // then leave pixels unwritten; and data that makes more than max_pixels
 // pixels, which the readers would paint over the picture again and again.
 bool lzw_codes_are_safe(Byte_span data, int code_size, int colors, long long pixels)
 {
-    Lzw_walk walk(code_size, colors);
-    const auto whole = [&] { return walk.fewest >= pixels && walk.most <= Image::max_pixels; };
+    if (data.empty() || data[0] == 0) return false;
+    Lzw_table table(code_size, colors);
     std::uint64_t buffer = 0;  // bits not yet taken, the next code's lowest
     int bits = 0;
-    if (data.empty() || data[0] == 0) return false;
-    for (std::size_t at = 0;;) {
-        if (at == data.size()) return false;
+    for (std::size_t at = 0; at < data.size();) {
         const std::size_t length = data[at++];
-        if (length == 0) return whole();
+        if (length == 0) return table.whole(pixels);
         if (data.size() - at < length) return false;
-        const unsigned char* next = data.data() + at;
-        const unsigned char* const block_end = next + length;
-        while (next != block_end) {
-            if (block_end - next >= 8) {
-                // Eight bytes at once, keeping the whole ones that fit: the
-                // bits above them are the next bytes, which the next load
-                // brings again to the same place.
-                buffer |= eight_bytes(next) << bits;
-                const int taken = (63 - bits) / 8;
-                next += taken;
-                bits += 8 * taken;
-            } else {
-                buffer |= static_cast<std::uint64_t>(*next++) << bits;
-                bits += 8;
-            }
-            while (bits > walk.width()) {
-                const int code = static_cast<int>(buffer & ((1u << walk.width()) - 1));
-                buffer >>= walk.width();
-                bits -= walk.width();
-                if (code == walk.end_code()) return whole();
-                if (!walk.take(code)) return false;
+        for (const unsigned char *next = &data[at], *const end = next + length; next != end;) {
+            // Whole bytes while they fit, then every code that has the bit after it.
+            for (; bits <= 56 && next != end; bits += 8) buffer |= std::uint64_t{*next++} << bits;
+            for (int width = table.width(); bits > width; width = table.width()) {
+                const int code = static_cast<int>(buffer & ((1u << width) - 1));
+                buffer >>= width;
+                bits -= width;
+                if (code == table.end_code()) return table.whole(pixels);
+                if (!table.take(code)) return false;
             }
         }
         // Checked once a block, which adds at most a few million pixels.
-        if (walk.most > Image::max_pixels) return false;
+        if (table.most > Image::max_pixels) return false;
         at += length;
     }
+    return false;
 }
 
 // ---- JPEG: libjpeg's reading of the header ----
@@ -326,16 +287,21 @@ struct Jpeg_frame {
     long long height = 0;
     bool arithmetic = false;
     bool progressive = false;
+    // Whether the decoder keeps every block's coefficients for the whole
+    // picture, as it does for several scans; else it decodes one MCU at a time.
+    bool buffered = false;
     std::size_t first_scan_data = 0;  // where the first scan's coded data starts
+    long long mcus = 0;               // the MCUs of a scan of several components
     int components = 0;
     int id[MAX_COMPONENTS] = {};
     long long blocks[MAX_COMPONENTS] = {};  // each component's 8 x 8 blocks
+    int blocks_in_mcu[MAX_COMPONENTS] = {};
 
-    // The blocks of the component with this id; -1 for none.
-    long long blocks_of(int component_id) const
+    // The index of the component with this id; -1 for none.
+    int index_of(int component_id) const
     {
         for (int i = 0; i < components; ++i)
-            if (id[i] == component_id) return blocks[i];
+            if (id[i] == component_id) return i;
         return -1;
     }
 };
@@ -346,18 +312,26 @@ void take_frame(const jpeg_decompress_struct& info, std::size_t size, Jpeg_frame
     frame.height = info.image_height;
     frame.arithmetic = info.arith_code;
     frame.progressive = info.progressive_mode;
+    frame.buffered = info.progressive_mode || info.comps_in_scan < info.num_components;
     frame.first_scan_data = size - info.src->bytes_in_buffer;
+    const auto mcus_across = [](long long pixels, int samples) { return (pixels + 8 * samples - 1) / (8 * samples); };
+    frame.mcus = mcus_across(frame.width, info.max_h_samp_factor) * mcus_across(frame.height, info.max_v_samp_factor);
     frame.components = info.num_components;
     for (int i = 0; i < info.num_components; ++i) {
         const jpeg_component_info& c = info.comp_info[i];
         frame.id[i] = c.component_id;
         frame.blocks[i] = static_cast<long long>(c.width_in_blocks) * c.height_in_blocks;
+        frame.blocks_in_mcu[i] = c.h_samp_factor * c.v_samp_factor;
     }
 }
 
 // The header read by libjpeg itself, so that the size checked is the size the
-// decoder will use. libjpeg reports errors by a long jump back here, so this
-// function holds no object with a destructor.
+// decoder will use; then the decoder made ready as the toolkit's reader makes
+// it (RGB out), which refuses what that reader cannot show. A picture of
+// several scans is made ready in buffered mode, which stops before its data
+// (else libjpeg would decode every scan here) and only reserves its
+// coefficients' memory. libjpeg reports errors by a long jump back here, so
+// this function holds no object with a destructor.
 bool read_frame(Byte_span bytes, Jpeg_frame& frame)
 {
     jpeg_decompress_struct info{};
@@ -365,28 +339,70 @@ bool read_frame(Byte_span bytes, Jpeg_frame& frame)
     info.err = errors.install();
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
+        if (errors.msg_code == JERR_OUT_OF_MEMORY) throw std::bad_alloc();
         return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     const bool read = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
-    if (read) take_frame(info, bytes.size(), frame);
+    if (read) {
+        take_frame(info, bytes.size(), frame);
+        info.out_color_space = JCS_RGB;
+        info.buffered_image = frame.buffered;
+        jpeg_start_decompress(&info);
+    }
     jpeg_destroy_decompress(&info);
     return read;
 }
 
 // ---- JPEG: the walk through the segments and scans ----
 
-// The decoder's work, counted in coefficient decodings. Each scan visits each
-// 8 x 8 block of the components it covers, at a cost of about 8 coefficients
-// whatever the block holds; arithmetic decoding also spends a decision on
-// every coefficient of its band, zero or not, while Huffman codes a run of
-// zeros at once. The rest grows with the coded data: a byte of Huffman code
-// costs about 6 coefficients, one of arithmetic code up to 64. Measured by
-// bench/image_bench.cpp.
-constexpr long long work_per_block = 8;
-constexpr long long huffman_work_per_byte = 6;
-constexpr long long arithmetic_work_per_byte = 64;
+// The decoder's work, in steps of its inner loops (a table look-up, a test
+// and a store: a few instructions), read off libjpeg-turbo's decoder, which
+// the toolkit's reader uses. For each scan:
+// - each MCU: jdcoefct.c (consume_data, decompress_onepass) sets up its
+//   blocks and calls the entropy decoder, which checks for a restart and for
+//   missing data and loads and saves its state: 16; each block in it, 4.
+// - each cache line of coefficients: after several scans (buffered) the
+//   coefficients live in a buffer of the whole picture, 128 bytes (two lines)
+//   a block, far beyond any cache, so a line a scan writes into comes from
+//   memory and goes back: 32. A DC scan writes one line a block, an AC scan
+//   up to two; under Huffman coding only where it decodes a coefficient,
+//   which takes at least a bit of code, while the arithmetic decoder may
+//   decide on coefficients without any. A refinement also reads both lines
+//   of every block, to find the coefficients already there: 16 each;
+// - Huffman (jdhuff.c decode_mcu, jdphuff.c): a sequential block is zeroed
+//   and takes a DC symbol, as a block of a first DC scan does
+//   (decode_mcu_DC_first): 8; a DC refinement takes a bit (decode_mcu_DC_refine):
+//   2; a first AC scan does nothing more for a block in an end-of-band run
+//   (decode_mcu_AC_first), but a refinement walks every coefficient of its
+//   band in every block, zero or not, in a run or not (decode_mcu_AC_refine):
+//   1 a coefficient. A byte of sequential code holds up to four
+//   coefficients of about five steps, or eight shorter symbols, which
+//   decode_mcu_fast takes from a buffer it refills 64 bits at a time: 24. A
+//   progressive scan takes each symbol and extra bits through jdhuff.h's
+//   checked macros (CHECK_BIT_BUFFER, jpeg_fill_bit_buffer byte by byte) and
+//   saves its state after every block, and a refinement takes up to eight
+//   correction bits a byte, each a bit and two branches on it: 56;
+// - arithmetic (jdarith.c): a decision (arith_decode) is 8. A scan decides
+//   at least once per block and, for as long as a block has not ended, once
+//   per coefficient of its band, however few bytes it has, since the decoder
+//   then feeds itself zeros; a refinement first walks back over its band
+//   (finding EOBx). A byte of code makes up to 64 decisions.
+// The output pass (inverse DCT, upsampling, colour conversion, and block
+// smoothing after several scans) runs once per picture whatever its scans:
+// the pixel limit bounds it, so the work counts only scans.
+constexpr long long mcu_work = 16;
+constexpr long long block_work = 4;
+constexpr long long line_work = 32;
+constexpr long long line_read_work = 16;
+constexpr long long huffman_dc_symbol = 8;
+constexpr long long huffman_dc_refinement = 2;
+constexpr long long refinement_coefficient = 1;
+constexpr long long huffman_byte_work = 24;
+constexpr long long huffman_progressive_byte_work = 56;
+constexpr long long arithmetic_decision = 8;
+constexpr long long arithmetic_byte_work = 64 * arithmetic_decision;
 
 constexpr int end_of_data = -1;  // no more bytes, where the decoder ends the picture
 constexpr int not_a_marker = -2;
@@ -452,32 +468,91 @@ bool skipped_segment(int marker)
            (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
 }
 
-// The spectral band a scan decodes for each block, in coefficients: the whole
-// block in a sequential frame, Ss to Se in a progressive one; 0 for a band the
-// decoder refuses.
-int band(const Jpeg_frame& frame, int ss, int se)
+// What a scan header asks of the decoder: its components, spectral band (Ss
+// to Se) and successive approximation (Ah, Al); it refines what earlier
+// scans decoded when Ah is not 0.
+struct Scan_kind {
+    int components = 1;
+    int ss = 0;
+    int se = 63;
+    int ah = 0;
+    int al = 0;
+};
+
+// The work a block costs in a scan of this kind, before its data; -1 for a
+// scan the decoder refuses as it starts it (jdphuff.c and jdarith.c
+// start_pass): a DC band other than coefficient 0, an AC band out of order
+// or of several components, a refinement by other than one bit, a point
+// transform past 13.
+long long block_work_of(const Jpeg_frame& frame, Scan_kind k)
 {
-    if (!frame.progressive) return 64;
-    if (ss == 0) return se == 0 ? 1 : 0;
-    return ss <= se && se <= 63 ? se - ss + 1 : 0;
+    if (!frame.progressive)
+        return block_work + (frame.arithmetic ? 64 * arithmetic_decision : huffman_dc_symbol);
+    const bool dc = k.ss == 0, refines = k.ah != 0;
+    if ((dc ? k.se != 0 : k.ss > k.se || k.se > 63 || k.components != 1) || (refines && k.al != k.ah - 1) ||
+        k.al > 13)
+        return -1;
+    const long long band = k.se - k.ss + 1;
+    if (dc && frame.arithmetic) return block_work + arithmetic_decision;
+    if (dc) return block_work + (refines ? huffman_dc_refinement : huffman_dc_symbol);
+    const long long decisions = frame.arithmetic ? band * arithmetic_decision : 0;
+    if (!refines) return block_work + decisions;
+    // A refinement walks its band (the arithmetic decoder to find EOBx first),
+    // reading both lines of the block.
+    return block_work + decisions + band * refinement_coefficient + 2 * line_read_work;
 }
 
-// The work of visiting the blocks of the scan whose header starts at `at`,
-// of length `length`; -1 for a header the decoder would refuse.
-long long scan_work(const Jpeg_frame& frame, Byte_span b, std::size_t at, std::size_t length)
+// The Huffman tables a scan of this kind uses, as the nibbles of its
+// components' table selectors (DC high, AC low): both in a sequential scan,
+// DC in a first DC scan, AC in an AC scan, none in a DC refinement.
+int huffman_tables_used(const Jpeg_frame& frame, Scan_kind k)
+{
+    if (frame.arithmetic) return 0;
+    if (!frame.progressive) return 0xff;
+    if (k.ss > 0) return 0x0f;
+    return k.ah == 0 ? 0xf0 : 0;
+}
+
+long long byte_work_of(const Jpeg_frame& frame)
+{
+    if (frame.arithmetic) return arithmetic_byte_work;
+    return frame.progressive ? huffman_progressive_byte_work : huffman_byte_work;
+}
+
+// The work of the scan whose header starts at `at`, of length `length`, with
+// `data_bytes` of coded data; -1 for a header the decoder would refuse.
+long long scan_work(const Jpeg_frame& frame, Byte_span b, std::size_t at, std::size_t length,
+                    std::size_t data_bytes)
 {
     const int count = b[at];
     if (count < 1 || count > 4 || length != 6 + 2 * static_cast<std::size_t>(count)) return -1;
-    const int coefficients = band(frame, b[at + 1 + 2 * count], b[at + 2 + 2 * count]);
-    if (coefficients == 0) return -1;
-    const long long per_block = work_per_block + (frame.arithmetic ? coefficients : 0);
-    long long work = 0;
+    const unsigned char* band = &b[at + 1 + 2 * count];
+    const Scan_kind kind{count, band[0], band[1], band[2] >> 4, band[2] & 15};
+    const long long per_block = block_work_of(frame, kind);
+    if (per_block < 0) return -1;
+    // A scan of one component has an MCU for each of its blocks; one of
+    // several has the picture's MCUs, each with all their blocks, at most 10
+    // (D_MAX_BLOCKS_IN_MCU). Each component is named once, and the Huffman
+    // tables it uses are among the four there are (jdhuff.c
+    // jpeg_make_d_derived_tbl).
+    const int tables_used = huffman_tables_used(frame, kind);
+    long long mcus = 0, blocks = 0;
+    int blocks_in_mcu = 0;
+    bool named[MAX_COMPONENTS] = {};
     for (int i = 0; i < count; ++i) {
-        const long long blocks = frame.blocks_of(b[at + 1 + 2 * i]);
-        if (blocks < 0) return -1;
-        work += blocks * per_block;
+        const int c = frame.index_of(b[at + 1 + 2 * i]);
+        const int tables = b[at + 2 + 2 * i] & tables_used;
+        if (c < 0 || named[c] || (tables >> 4) >= NUM_HUFF_TBLS || (tables & 15) >= NUM_HUFF_TBLS) return -1;
+        named[c] = true;
+        blocks_in_mcu += frame.blocks_in_mcu[c];
+        mcus = count == 1 ? frame.blocks[c] : frame.mcus;
+        blocks += count == 1 ? frame.blocks[c] : frame.mcus * frame.blocks_in_mcu[c];
     }
-    return work;
+    if (count > 1 && blocks_in_mcu > D_MAX_BLOCKS_IN_MCU) return -1;
+    const long long bytes = static_cast<long long>(data_bytes);
+    long long lines = frame.buffered ? blocks * (frame.progressive && kind.se == 0 ? 1 : 2) : 0;
+    if (!frame.arithmetic) lines = std::min(lines, 8 * bytes);
+    return mcus * mcu_work + blocks * per_block + bytes * byte_work_of(frame) + lines * line_work;
 }
 
 // Walks from the end of the start-of-image marker to the end of the picture,
@@ -486,7 +561,6 @@ std::optional<Jpeg_cost> walk_scans(Byte_span b, const Jpeg_frame& frame)
 {
     Jpeg_cost cost;
     cost.pixels = frame.width * frame.height;
-    const long long work_per_byte = frame.arithmetic ? arithmetic_work_per_byte : huffman_work_per_byte;
     bool frame_seen = false;
     for (std::size_t at = 2;;) {
         const int marker = marker_at(b, at);
@@ -499,10 +573,10 @@ std::optional<Jpeg_cost> walk_scans(Byte_span b, const Jpeg_frame& frame)
         } else if (marker == 0xda) {
             // The header must end where libjpeg's reading of it ended.
             if (++cost.scans == 1 && at != frame.first_scan_data) return std::nullopt;
-            const long long visits = scan_work(frame, b, header, length);
-            if (visits < 0) return std::nullopt;
             const std::size_t data_end = coded_data_end(b, at);
-            cost.work += visits + static_cast<long long>(data_end - at) * work_per_byte;
+            const long long work = scan_work(frame, b, header, length, data_end - at);
+            if (work < 0) return std::nullopt;
+            cost.work += work;
             at = data_end;
         } else if (!skipped_segment(marker)) {
             return std::nullopt;
