@@ -1,8 +1,6 @@
-// Benchmarks of the layer: painting many shapes, growing a polygon, sampling a
-// function, segment intersection.
+// Benchmarks of the layer: painting many shapes, and growing a polygon.
 #include "GUI.h"
 #include "Graph.h"
-#include "Graphs.h"
 #include "Window.h"
 #include "paint.h"
 
@@ -12,8 +10,6 @@
 #include <FL/fl_draw.H>
 
 #include <chrono>
-#include <cmath>
-#include <ctime>
 #include <random>
 #include <vector>
 
@@ -173,41 +169,18 @@ private:
     const std::vector<Pick>& picks;
 };
 
-// Milliseconds of wall time and of this process's CPU time.
-struct Cost {
-    double wall = 0, cpu = 0;
-
-    Cost& operator+=(const Cost& c)
-    {
-        wall += c.wall;
-        cpu += c.cpu;
-        return *this;
-    }
-};
-
-double cpu_ms()
+// The milliseconds one full painting takes, the X server's work included.
+double ms_to_paint(Fl_Window& win)
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// The cost of one full painting: the wall time includes the X server's work,
-// the CPU time is the program's own share, the layer's overhead included.
-Cost cost_to_paint(Fl_Window& win)
-{
-    const double cpu_start = cpu_ms();
     const auto start = std::chrono::steady_clock::now();
     paint_now(win);
-    const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double, std::milli>(end - start).count(), cpu_ms() - cpu_start};
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // One full painting of a Graph_lib window holding 10 000 shapes of mixed
 // kinds, against a bare toolkit window making the same calls in a plain loop.
 // The two paint in turn, side by side, so that both meet the same server; the
-// time is the layer's, "ratio" the layer's wall time over the loop's and
-// "cpu_ratio" the same for the program's own CPU time.
+// time is the layer's, "ratio" the layer's over the loop's.
 void BM_window_draw_10000_shapes(benchmark::State& state)
 {
     const std::vector<Pick> picks = mixed_picks();
@@ -220,21 +193,18 @@ void BM_window_draw_10000_shapes(benchmark::State& state)
     Plain_window plain{area_width + 20, picks};
     wait_until_shown(win);
     wait_until_shown(plain);
-    Cost layer, loop;
+    double layer = 0, loop = 0;
     bool layer_first = true;  // alternated, so that neither always paints second
     for (auto _ : state) {
-        const Cost before = layer_first ? Cost{} : cost_to_paint(plain);
-        const Cost once = cost_to_paint(win);
-        loop += layer_first ? cost_to_paint(plain) : before;
+        const double before = layer_first ? 0 : ms_to_paint(plain);
+        const double once = ms_to_paint(win);
+        loop += layer_first ? ms_to_paint(plain) : before;
         layer += once;
         layer_first = !layer_first;
-        state.SetIterationTime(once.wall / 1000);
+        state.SetIterationTime(once / 1000);
     }
-    state.counters["loop_ms"] = loop.wall / state.iterations();
-    state.counters["ratio"] = layer.wall / loop.wall;
-    state.counters["cpu_ms"] = layer.cpu / state.iterations();
-    state.counters["loop_cpu_ms"] = loop.cpu / state.iterations();
-    state.counters["cpu_ratio"] = layer.cpu / loop.cpu;
+    state.counters["loop_ms"] = loop / state.iterations();
+    state.counters["ratio"] = layer / loop;
 }
 BENCHMARK(BM_window_draw_10000_shapes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -252,44 +222,5 @@ void BM_polygon_add(benchmark::State& state)
 }
 BENCHMARK(BM_polygon_add)->Arg(100)->Arg(1'000)->Arg(10'000)
     ->Complexity(benchmark::oNSquared)->Unit(benchmark::kMillisecond);
-
-double wave(double x)
-{
-    return std::sin(x);
-}
-
-// Samples a function at 1 000 000 arguments: one call and one point each.
-void BM_function_1000000_points(benchmark::State& state)
-{
-    for (auto _ : state) {
-        Function graph{wave, 0, 100, Point{0, 300}, 1'000'000, 10, 100};
-        benchmark::DoNotOptimize(graph.number_of_points());
-    }
-}
-BENCHMARK(BM_function_1000000_points)->Unit(benchmark::kMillisecond);
-
-struct Segment_pair {
-    const char* name;
-    Point p1, p2, p3, p4;
-};
-const Segment_pair segment_pairs[] = {
-    {"crossing", {0, 0}, {100, 100}, {0, 100}, {100, 0}},
-    {"parallel", {0, 0}, {100, 0}, {0, 50}, {100, 50}},
-    {"lines meet beyond the ends", {0, 0}, {10, 10}, {100, 0}, {90, 10}},
-    {"touching at an end", {0, 0}, {50, 50}, {50, 50}, {100, 0}},
-};
-
-void BM_line_segment_intersect(benchmark::State& state)
-{
-    const Segment_pair& k = segment_pairs[state.range(0)];
-    Point meet;
-    for (auto _ : state) {
-        bool met = line_segment_intersect(k.p1, k.p2, k.p3, k.p4, meet);
-        benchmark::DoNotOptimize(met);
-        benchmark::DoNotOptimize(meet);
-    }
-    state.SetLabel(k.name);
-}
-BENCHMARK(BM_line_segment_intersect)->DenseRange(0, std::size(segment_pairs) - 1);
 
 }  // namespace

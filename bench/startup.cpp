@@ -5,9 +5,8 @@
 // under Wayland (--wayland). For each program and round: the time from the
 // spawn to the window's map (X11) or the output's first repaint (Wayland), to
 // the first full frame (the last drawing before the window falls quiet), and
-// on X11 to the end of the drawing a right click at (15, 15) brings; and the
-// resident memory. Prints medians in Markdown, with ratios to the second
-// program, the floor.
+// on X11 to the end of the drawing a right click at (15, 15) brings. Prints
+// medians in Markdown, with ratios to the second program, the floor.
 // Usage: startup [--rounds N] [--wayland] LABEL=PROGRAM LABEL=PROGRAM...
 // Needs DISPLAY, or (--wayland) WAYLAND_DISPLAY and BLASTFIELD_COMPOSITOR_HOST,
 // the compositor's X display, with no other client drawing there meanwhile.
@@ -24,7 +23,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -43,20 +41,12 @@ struct Program {
 };
 
 struct Sample {
-    double shown_ms, frame_ms, click_ms, resident_mb;  // click_ms: -1 when nothing was drawn
+    double shown_ms, frame_ms, click_ms;  // click_ms: -1 when nothing was drawn
 };
 
 double ms_between(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double resident_mb(pid_t pid)
-{
-    std::ifstream status{"/proc/" + std::to_string(pid) + "/status"};
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024.0;
-    return 0;
 }
 
 // Windows come and go between the watcher's requests; such errors are expected.
@@ -183,7 +173,7 @@ Sample Watcher::run(const Program& p)
         try {
             const Clock::time_point frame = quiet_after(start, timeout);
             if (!drawn) throw std::runtime_error("nothing was drawn");
-            s = {ms_between(start, first_drawn), ms_between(start, frame), -1, resident_mb(program.pid())};
+            s = {ms_between(start, first_drawn), ms_between(start, frame), -1};
             if (!wayland) s.click_ms = click_ms();
         } catch (const std::runtime_error& e) {
             throw std::runtime_error(p.label + ": " + e.what() + "; its errors: " + program.error_output());
@@ -203,9 +193,8 @@ double median(const std::vector<Sample>& samples, double Sample::*field)
 
 void print(const std::vector<Program>& programs, const std::vector<std::vector<Sample>>& results, bool wayland)
 {
-    std::printf("| program | %s | first full frame |%s resident memory |\n|---|---:|---:|%s---:|\n",
-                wayland ? "first repaint" : "window mapped", wayland ? "" : " first click shown |",
-                wayland ? "" : "---:|");
+    std::printf("| program | %s | first full frame |%s\n|---|---:|---:|%s\n", wayland ? "first repaint" : "window mapped",
+                wayland ? "" : " first click shown |", wayland ? "" : "---:|");
     for (std::size_t i = 0; i < programs.size(); ++i) {
         const std::vector<Sample>& r = results[i];
         std::printf("| %s", programs[i].label.c_str());
@@ -214,7 +203,7 @@ void print(const std::vector<Program>& programs, const std::vector<std::vector<S
         const double click = median(r, &Sample::click_ms);
         if (!wayland && click < 0) std::printf(" | nothing drawn");
         if (!wayland && click >= 0) std::printf(" | %.1f ms", click);
-        std::printf(" | %.1f MB |\n", median(r, &Sample::resident_mb));
+        std::printf(" |\n");
     }
 }
 
