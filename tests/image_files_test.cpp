@@ -296,11 +296,14 @@ TEST(Image, UnderAFileSizeLimitThrowsSystemErrorOnFltk13)
         {"a limit, and forks without exec in another thread meanwhile",
          [] {
              limit_file_size(16 << 10);
-             std::thread([] {
+             // Each child lives as long as this process, and no longer: it
+             // holds the test's output open.
+             std::thread([parent = getpid()] {
                  for (;;) {
                      if (fork() == 0) {
                          prctl(PR_SET_PDEATHSIG, SIGKILL);
-                         pause();
+                         if (getppid() == parent) pause();
+                         _exit(0);
                      }
                      usleep(1000);
                  }
