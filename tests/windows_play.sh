@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
-# Plays blastfield.exe under wine as a user would, with real clicks through
-# X (xdotool) on the board wine shows, and checks its standard output byte
-# for byte against the Linux game's messages: a loss, a win, then a loss
+# Plays blastfield.exe under wine as a user would, with real clicks and keys
+# through X (xdotool) on the board wine shows, and checks its standard output
+# byte for byte against the Linux game's messages: a loss, a win, then a loss
 # after the win, and exit status 0 on Escape.
 #
 # The mines are found as a player finds them: the first click opens a
 # corner, and when the opened area leaves exactly three tiles closed (told
 # from pixels: the tiles that look as they did before the click), those are
 # the mines. A game where that does not happen is ended and another started.
-# Last, the game runs in a console (wine's, on a terminal that script(1)
-# makes), where the Norwegian letters of the losing message must read right.
+# Then, after a left and after a right click, which leave the keyboard focus
+# on the tile: space changes nothing, and Alt+F4 closes the game within a
+# second, with status 0. Last, the game runs in a console (wine's, on a
+# terminal that script(1) makes, under cmd with code page 437), where the
+# Norwegian letters of the losing message must read right, and which must be
+# back at code page 437 once the game has ended (CONSOLE_CODE_PAGE.EXE prints it).
+# Wine converts the console's text, and the names it hands on, by the Unix
+# locale's character set: this runs in a UTF-8 one whatever the caller's.
 # Needs DISPLAY, WINEPREFIX (a prefix with Managed=N), xdotool, ImageMagick
 # and script.
-# Usage: windows_play.sh BLASTFIELD.EXE WORK_DIR
+# Usage: windows_play.sh BLASTFIELD.EXE CONSOLE_CODE_PAGE.EXE WORK_DIR
 set -euo pipefail
-game=$(realpath "${1:?usage: windows_play.sh BLASTFIELD.EXE WORK_DIR}")
-work=${2:?usage: windows_play.sh BLASTFIELD.EXE WORK_DIR}
+usage="usage: windows_play.sh BLASTFIELD.EXE CONSOLE_CODE_PAGE.EXE WORK_DIR"
+game=$(realpath "${1:?$usage}")
+code_page=$(realpath "${2:?$usage}")
+work=${3:?$usage}
+export LC_ALL=C.UTF-8
 rm -rf "$work" && mkdir -p "$work"
 cd "$work"
 
@@ -68,10 +77,24 @@ start_game() {
     sleep 0.5  # the first frame
 }
 
-stop_game() {
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+# Waits up to $1 tenths of a second for the game to end after $2, and sets
+# status to its exit status; fails when it is still running then.
+wait_for_exit() {
+    local tries=0
+    while kill -0 "$pid" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -le $(($1 * 2)) ] || fail "the game was still running $(($1 / 10)).$(($1 % 10)) s after $2"
+        sleep 0.05
+    done
+    status=0
+    wait "$pid" || status=$?
 }
+
+stop_game() {
+    kill "${pid:-}" 2>/dev/null || true
+    wait "${pid:-}" 2>/dev/null || true
+}
+trap stop_game EXIT
 
 lost=0
 for attempt in $(seq 1 40); do
@@ -108,8 +131,7 @@ for attempt in $(seq 1 40); do
     output_becomes "$winning$losing" || fail "opening a mine after the win wrote '$(cat out)'"
     echo "attempt $attempt: opening a mine after the win lost; the losing message is right"
     xdotool key Escape
-    status=0
-    wait "$pid" || status=$?
+    wait_for_exit 50 Escape
     [ $status -eq 0 ] || fail "the game exited with $status after Escape, not 0"
     [ -z "$(cat err)" ] || fail "the game wrote to standard error: $(cat err)"
     echo "the game exited with 0 on Escape"
@@ -118,9 +140,29 @@ for attempt in $(seq 1 40); do
 done
 [ "${won:-0}" -eq 1 ] || fail "no game of 40 was won (lost: $lost)"
 
+# Keys after a click, which leaves the keyboard focus on the tile.
+for button in 1 3; do
+    start_game wine "$game"
+    click_tile 4 6 "$button"
+    sleep 0.3
+    shot before.png
+    said=$(cat out)
+    xdotool key space
+    sleep 0.5
+    shot after.png
+    [ "$(unchanged_tiles | wc -l)" -eq 100 ] ||
+        fail "space after a click with button $button changed the board"
+    [ "$(cat out)" = "$said" ] || fail "space after a click with button $button wrote '$(cat out)'"
+    xdotool key alt+F4
+    wait_for_exit 10 "Alt+F4 (after a click with button $button)"
+    [ $status -eq 0 ] || fail "the game exited with $status after Alt+F4, not 0"
+    echo "after a click with button $button space changed nothing, and Alt+F4 closed the game within a second"
+done
+
 # In a console: every tile opened, the mines among them. What the terminal
 # shows is the console's drawing, its control sequences taken out.
-start_game script -qfec "wine '$game'" console.txt
+in_windows() { winepath -w "$1"; }
+start_game script -qfec "wine cmd /c 'chcp 437 >nul & $(in_windows "$game") & $(in_windows "$code_page")'" console.txt
 every_tile=()
 for row in $(seq 0 9); do
     for column in $(seq 0 9); do
@@ -130,8 +172,12 @@ done
 xdotool "${every_tile[@]}"
 sleep 0.5
 xdotool key Escape
-wait "$pid" || fail "the game in a console did not end with 0 on Escape"
+wait_for_exit 50 "Escape in a console"
+[ $status -eq 0 ] || fail "the game in a console did not end with 0 on Escape"
 shown=$(sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' console.txt | tr -d '\r')
 [ "$(grep -c 'Nesten like mye som jeg gjør på grafikk' <<<"$shown")" -eq 3 ] ||
     fail "a console did not show the losing message three times in UTF-8; it showed: $shown"
 echo "a console showed the three losing messages in UTF-8"
+grep -q 'console_code_page=437' <<<"$shown" ||
+    fail "the console was not given back its code page 437 when the game ended; it showed: $shown"
+echo "the console had its code page 437 back when the game ended"

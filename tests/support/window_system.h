@@ -18,4 +18,9 @@ struct Size_limits {
 };
 std::optional<Size_limits> size_limits(Fl_Window& win);
 
+// Whether the frame of win, shown, offers resizing (on Windows, a resizing
+// border or a maximize button); nothing on X11, where the window manager
+// draws the frame from the size limits.
+std::optional<bool> frame_offers_resizing(Fl_Window& win);
+
 }  // namespace window_system

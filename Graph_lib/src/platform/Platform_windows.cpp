@@ -1,6 +1,7 @@
 // Platform_windows: regular files and the display, on Windows.
 #include "Platform.h"
 
+#include <FL/Fl_Window.H>
 #include <FL/fl_utf8.h>
 #include <FL/platform.H>
 
@@ -60,6 +61,42 @@ std::optional<std::size_t> Regular_file::read(std::span<unsigned char> into)
     DWORD got = 0;
     if (!ReadFile(as_handle(handle), into.data(), wanted, &got, nullptr)) return std::nullopt;
     return got;
+}
+
+namespace {
+
+// The client area of the window w, in screen coordinates.
+RECT client_on_screen(HWND w)
+{
+    RECT r{};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+}  // namespace
+
+// FLTK picks the frame from the size range only as it makes the system's
+// window, and Graph_lib::Window shows itself before its owner fixes the size.
+// A fixed frame is thinner: rather than work out its width at the window's
+// DPI, the window is asked how far its client area moved as the frame
+// changed, and its outer edges are moved back by as much.
+void fit_frame_to_fixed_size(Fl_Window& win)
+{
+    const HWND w = win.shown() ? fl_xid(&win) : nullptr;
+    if (!w) return;
+    const LONG_PTR style = GetWindowLongPtrW(w, GWL_STYLE);
+    if (!(style & (WS_THICKFRAME | WS_MAXIMIZEBOX))) return;
+    const RECT wanted = client_on_screen(w);
+    SetWindowLongPtrW(w, GWL_STYLE, style & ~(WS_THICKFRAME | WS_MAXIMIZEBOX));
+    constexpr UINT keep = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    SetWindowPos(w, nullptr, 0, 0, 0, 0, keep | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
+    const RECT now = client_on_screen(w);
+    RECT outer{};
+    GetWindowRect(w, &outer);
+    const int left = outer.left + wanted.left - now.left, top = outer.top + wanted.top - now.top;
+    const int right = outer.right + wanted.right - now.right, bottom = outer.bottom + wanted.bottom - now.bottom;
+    SetWindowPos(w, nullptr, left, top, right - left, bottom - top, keep);
 }
 
 // Windows has no atoms to ask for.

@@ -75,4 +75,8 @@ void open_display_with_atoms_in_one_request()
     Toolkit::use_display(d);
 }
 
+// The toolkit has handed the window manager (or the compositor) the new
+// size range, which draws the frame.
+void fit_frame_to_fixed_size(Fl_Window&) {}
+
 }  // namespace Graph_lib::Platform
