@@ -159,6 +159,33 @@ for button in 1 3; do
     echo "after a click with button $button space changed nothing, and Alt+F4 closed the game within a second"
 done
 
+# At 144 DPI (wine's LogPixels, put back after) the toolkit draws the board
+# at 1.5 times its size, 450 x 450 pixels from (300, 450), crisp: every
+# closed tile looks like the first, grey 200 inside, in few colours (a
+# stretched picture would blur its edges into many), and a right click in a
+# tile's pixels flags it.
+dpi_key='HKCU\Control Panel\Desktop'
+trap 'stop_game; wine reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || true' EXIT
+wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1 || fail "could not set wine's DPI"
+board_x=300 board_y=450 tile=45
+start_game wine "$game"
+shot before.png
+[ "$(convert before.png -crop ${tile}x$tile -format '%#\n' info: | sort -u | wc -l)" -eq 1 ] ||
+    fail "at 144 DPI the window shows no 10 x 10 board of 45-pixel tiles at ($board_x, $board_y)"
+inside=$(convert before.png -format "%[fx:int(255*p{22,22}.r)],%[fx:int(255*p{22,22}.g)],%[fx:int(255*p{22,22}.b)]" info:)
+[ "$inside" = 200,200,200 ] || fail "at 144 DPI a closed tile is $inside inside, not grey 200"
+colours=$(convert before.png -crop ${tile}x$tile+0+0 -unique-colors -format '%w' info:)
+[ "$colours" -le 6 ] || fail "at 144 DPI a closed tile shows $colours colours: it is blurred"
+click_tile 2 3 3
+sleep 0.3
+shot after.png
+[ "$(unchanged_tiles | wc -l)" -eq 99 ] || fail "at 144 DPI a right click did not change exactly its tile"
+xdotool key Escape
+wait_for_exit 50 "Escape at 144 DPI"
+wine reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || fail "could not put wine's DPI back"
+board_x=200 board_y=300 tile=30
+echo "at 144 DPI the board showed crisp at 450 x 450 pixels and took a click"
+
 # In a console: every tile opened, the mines among them. What the terminal
 # shows is the console's drawing, its control sequences taken out.
 in_windows() { winepath -w "$1"; }
