@@ -63,6 +63,10 @@ TEST(Image_files_on_windows, OpenOnlyRegularFilesByEveryKindOfName)
         {"a subfolder, with slashes", "sub2\\pic.gif", folder.path + "/sub2/pic.gif", true},
         {"a \\\\?\\ path", "whole.gif", "\\\\?\\" + fs::path(in(folder, "whole.gif")).string(), true},
         {"a path of more than 260 characters", long_folder + "\\pic.gif", in(folder, long_folder + "\\pic.gif"), true},
+        {"a path of more than 260 characters, with slashes and ..", long_folder + "\\other.gif",
+         folder.path + "/" + std::string(120, 'd') + "/" + std::string(120, 'e') + "/x/../" + std::string(40, 'f') +
+             "/other.gif",
+         true},
         {"the console, CON", "", "CON", false},
         {"the null device, NUL", "", "NUL", false},
         {"a device name with a suffix, aux.jpg", "", in(folder, "aux.jpg"), false},

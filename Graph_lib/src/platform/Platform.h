@@ -18,7 +18,8 @@ namespace Graph_lib::Platform {
 // A file opened for reading, without blocking, only when it is a regular
 // file: a name that does not open, a directory, FIFO or pipe, device,
 // console or socket is not open. On Windows the name is read as the toolkit
-// reads one, as UTF-8 with any byte that is not UTF-8 taken as Windows-1252.
+// reads one, as UTF-8 with any byte that is not UTF-8 taken as Windows-1252,
+// and one of 260 characters or more opens too (in its \\?\ form).
 // Whatever is checked is checked on the open handle, so the file cannot be
 // swapped between the check and the reads. Owns the handle; not copyable.
 class Regular_file {

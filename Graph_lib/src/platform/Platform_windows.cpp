@@ -31,6 +31,23 @@ std::wstring wide(const std::string& name)
     return w;
 }
 
+// Windows takes a path of MAX_PATH (260) characters or more only in its
+// \\?\ form, unless both the system and the program allow long paths: such a
+// name is made whole (absolute, its dots resolved, its slashes backslashes)
+// and given in that form, \\?\UNC\ for a network share's. Device names
+// (\\.\) are left as they are.
+std::wstring long_form(const std::wstring& w)
+{
+    if (w.size() < MAX_PATH || w.starts_with(L"\\\\?\\") || w.starts_with(L"\\\\.\\")) return w;
+    const DWORD size = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+    std::wstring whole(size, L'\0');
+    const DWORD length = size ? GetFullPathNameW(w.c_str(), size, whole.data(), nullptr) : 0;
+    if (length == 0 || length >= size) return w;
+    whole.resize(length);
+    if (whole.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + whole.substr(2);
+    return L"\\\\?\\" + whole;
+}
+
 }  // namespace
 
 // A directory does not open without FILE_FLAG_BACKUP_SEMANTICS; pipes,
@@ -38,7 +55,7 @@ std::wstring wide(const std::string& name)
 // everything leaves the file free for other programs, as on POSIX.
 Regular_file::Regular_file(const std::string& name)
 {
-    const std::wstring w = wide(name);
+    const std::wstring w = long_form(wide(name));
     if (w.empty()) return;
     const HANDLE h = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
