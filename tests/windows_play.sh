@@ -10,10 +10,12 @@
 # the mines. A game where that does not happen is ended and another started.
 # Then, after a left and after a right click, which leave the keyboard focus
 # on the tile: space changes nothing, and Alt+F4 closes the game within a
-# second, with status 0. Last, the game runs in a console (wine's, on a
-# terminal that script(1) makes, under cmd with code page 437), where the
-# Norwegian letters of the losing message must read right, and which must be
-# back at code page 437 once the game has ended (CONSOLE_CODE_PAGE.EXE prints it).
+# second, with status 0. Odd arguments change nothing; at a scaling factor
+# of 2 and at 144 DPI the board shows larger and takes clicks. Last, the
+# game runs in a console (wine's, on a terminal that script(1) makes, under
+# cmd with code page 437), where the Norwegian letters of the losing message
+# must read right, and which must be back at code page 437 once the game has
+# ended (CONSOLE_CODE_PAGE.EXE prints it).
 # Wine converts the console's text, and the names it hands on, by the Unix
 # locale's character set: this runs in a UTF-8 one whatever the caller's.
 # Needs DISPLAY, WINEPREFIX (a prefix with Managed=N), xdotool, ImageMagick
@@ -158,6 +160,52 @@ for button in 1 3; do
     [ $status -eq 0 ] || fail "the game exited with $status after Alt+F4, not 0"
     echo "after a click with button $button space changed nothing, and Alt+F4 closed the game within a second"
 done
+
+# Odd arguments, whatever their bytes, are ignored: the window shows, the
+# game writes nothing and ends with 0 on Escape. (A Windows command line
+# holds at most 32767 characters, so the long argument is shorter than the
+# Linux test's.)
+odd_arguments=(
+    "bytes that are not UTF-8|"$'\xff\xfe|\xc3|caf\xe9|\xed\xa0\x80'
+    "control characters|"$'\x01\x02\x7f|\x1b[31mred|tab\there\nnew line'
+    "empty arguments|||"
+    "toolkit-looking options|-display|:999|-geometry|1x1|-iconic"
+    "one long argument|$(printf 'x%.0s' $(seq 30000))"
+    "many arguments|$(printf -- '-|%.0s' $(seq 1999))-"
+)
+for row in "${odd_arguments[@]}"; do
+    IFS='|' read -r -a arguments <<<"$row"
+    start_game wine "$game" "${arguments[@]:1}"
+    xdotool key Escape
+    wait_for_exit 50 "Escape (${arguments[0]})"
+    [ $status -eq 0 ] && [ ! -s out ] && [ ! -s err ] ||
+        fail "with ${arguments[0]} the game ended with $status and wrote '$(cat out)' '$(cat err)'"
+done
+echo "the game ignored ${#odd_arguments[@]} kinds of odd arguments"
+
+# The frame wine draws around the board: its left and top edges, and how
+# much wider and taller than the board it is.
+start_game wine "$game"
+eval "$(xdotool search --onlyvisible --name '^Blastfield$' getwindowgeometry --shell)"
+frame_left=$((board_x - X)) frame_top=$((board_y - Y))
+frame_width=$((WIDTH - 10 * tile)) frame_height=$((HEIGHT - 10 * tile))
+xdotool key Escape
+wait_for_exit 50 Escape
+
+# FLTK_SCALING_FACTOR=2 draws the board at 600 x 600 pixels (moved up to fit
+# the screen), and a right click in the first tile's 60 x 60 pixels flags it.
+start_game env FLTK_SCALING_FACTOR=2 wine "$game"
+eval "$(xdotool search --onlyvisible --name '^Blastfield$' getwindowgeometry --shell)"
+[ $((WIDTH - frame_width))x$((HEIGHT - frame_height)) = 600x600 ] ||
+    fail "at a scaling factor of 2 the board is $((WIDTH - frame_width))x$((HEIGHT - frame_height)) pixels, not 600x600"
+xdotool mousemove $((X + frame_left + 45)) $((Y + frame_top + 45)) click 3
+sleep 0.3
+import -window root -crop 60x60+$((X + frame_left))+$((Y + frame_top)) +repage flag.png
+[ "$(convert flag.png -fill white +opaque '#0000ff' -fill black -opaque '#0000ff' -negate -format '%[fx:int(mean*w*h)]' info:)" -gt 0 ] ||
+    fail "at a scaling factor of 2 a right click in the first tile showed no blue flag"
+xdotool key Escape
+wait_for_exit 50 "Escape at a scaling factor of 2"
+echo "at a scaling factor of 2 the board showed at 600 x 600 pixels and a right click flagged its first tile"
 
 # At 144 DPI (wine's LogPixels, put back after) the toolkit draws the board
 # at 1.5 times its size, 450 x 450 pixels from (300, 450), crisp: every
