@@ -11,7 +11,8 @@
 # Then, after a left and after a right click, which leave the keyboard focus
 # on the tile: space changes nothing, and Alt+F4 closes the game within a
 # second, with status 0. Odd arguments change nothing; at a scaling factor
-# of 2 and at 144 DPI the board shows larger and takes clicks. Last, the
+# of 2 and at 144 DPI the board shows larger and takes clicks; a loss is in
+# the output file at once and survives the game's kill. Last, the
 # game runs in a console (wine's, on a terminal that script(1) makes, under
 # cmd with code page 437), where the Norwegian letters of the losing message
 # must read right, and which must be back at code page 437 once the game has
@@ -234,16 +235,26 @@ wine reg delete "$dpi_key" /v LogPixels /f >/dev/null 2>&1 || fail "could not pu
 board_x=200 board_y=300 tile=30
 echo "at 144 DPI the board showed crisp at 450 x 450 pixels and took a click"
 
-# In a console: every tile opened, the mines among them. What the terminal
-# shows is the console's drawing, its control sequences taken out.
-in_windows() { winepath -w "$1"; }
-start_game script -qfec "wine cmd /c 'chcp 437 >nul & $(in_windows "$game") & $(in_windows "$code_page")'" console.txt
+# Every tile opened, with standard output a file: each of the three losses
+# is in the file while the game runs, and stays there when it is killed.
 every_tile=()
 for row in $(seq 0 9); do
     for column in $(seq 0 9); do
         every_tile+=(mousemove $((board_x + column * tile + tile / 2)) $((board_y + row * tile + tile / 2)) click 1)
     done
 done
+start_game wine "$game"
+xdotool "${every_tile[@]}"
+output_becomes "$losing$losing$losing" || fail "opening every tile wrote '$(cat out)', not three losses"
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+[ "$(cat out; echo .)" = "$losing$losing$losing." ] || fail "killing the game took its output: '$(cat out)'"
+echo "the three losses were in the output file at once and stayed there when the game was killed"
+
+# In a console: every tile opened, the mines among them. What the terminal
+# shows is the console's drawing, its control sequences taken out.
+in_windows() { winepath -w "$1"; }
+start_game script -qfec "wine cmd /c 'chcp 437 >nul & $(in_windows "$game") & $(in_windows "$code_page")'" console.txt
 xdotool "${every_tile[@]}"
 sleep 0.5
 xdotool key Escape
