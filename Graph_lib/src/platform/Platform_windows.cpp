@@ -1,4 +1,4 @@
-// Platform_windows: regular files and the display, on Windows.
+// Platform_windows: regular files, a fixed window's frame and the display, on Windows.
 #include "Platform.h"
 
 #include <FL/Fl_Window.H>
@@ -48,6 +48,15 @@ std::wstring long_form(const std::wstring& w)
     return L"\\\\?\\" + whole;
 }
 
+// The client area of the window w, in screen coordinates.
+RECT client_on_screen(HWND w)
+{
+    RECT r{};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 }  // namespace
 
 // A directory does not open without FILE_FLAG_BACKUP_SEMANTICS; pipes,
@@ -79,19 +88,6 @@ std::optional<std::size_t> Regular_file::read(std::span<unsigned char> into)
     if (!ReadFile(as_handle(handle), into.data(), wanted, &got, nullptr)) return std::nullopt;
     return got;
 }
-
-namespace {
-
-// The client area of the window w, in screen coordinates.
-RECT client_on_screen(HWND w)
-{
-    RECT r{};
-    GetClientRect(w, &r);
-    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
-}  // namespace
 
 // FLTK picks the frame from the size range only as it makes the system's
 // window, and Graph_lib::Window shows itself before its owner fixes the size.

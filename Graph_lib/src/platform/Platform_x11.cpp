@@ -1,4 +1,4 @@
-// Platform_x11: opening the toolkit's X display with its atoms asked for in one request.
+// Platform_x11: opening the toolkit's X display with its atoms asked for in one request; a fixed window's frame.
 #include "Platform.h"
 
 #include "Toolkit_compat.h"
