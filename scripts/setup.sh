@@ -134,6 +134,19 @@ build_project() {
     cmake --build "$dir" -j "$(nproc)" || die "build failed"
 }
 
+# Waits up to 10 s for the server $1, process $2 writing to the log $3, to be
+# up, as the command after them says; fails, with the log, if it ends first.
+wait_for_server() {
+    local name=$1 pid=$2 log=$3 tries=0
+    shift 3
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; die "$name failed to start (its output above)"; }
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || die "$name did not come up"
+        sleep 0.1
+    done
+}
+
 # Gives the programs the scripts run an X server: the one BLASTFIELD_DISPLAY
 # names, for a server chosen on purpose; otherwise a private Xvfb, stopped on
 # exit, on the first display number no other server holds (Xvfb picks it, so
@@ -156,13 +169,7 @@ start_virtual_display() {
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >"$log" 2>&1 &
     XVFB_PID=$!
     trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-    local tries=0
-    until [ -s "$number_file" ]; do
-        kill -0 "$XVFB_PID" 2>/dev/null || { cat "$log" >&2; die "Xvfb failed to start (its output above)"; }
-        tries=$((tries + 1))
-        [ $tries -lt 100 ] || die "Xvfb did not come up"
-        sleep 0.1
-    done
+    wait_for_server Xvfb "$XVFB_PID" "$log" test -s "$number_file"
     export DISPLAY=":$(head -n 1 "$number_file")"
     rm -f "$number_file" "$log"
 }
@@ -185,13 +192,7 @@ start_virtual_compositor() {
     WESTON_PID=$!
     trap 'kill "$WESTON_PID" ${XVFB_PID:-} 2>/dev/null || true; wait "$WESTON_PID" 2>/dev/null || true;
         rm -rf "$COMPOSITOR_RUNTIME"' EXIT
-    local tries=0
-    until [ -S "$COMPOSITOR_RUNTIME/blastfield-wl-0" ]; do
-        kill -0 "$WESTON_PID" 2>/dev/null || { cat "$COMPOSITOR_RUNTIME/weston.log" >&2; die "weston failed to start"; }
-        tries=$((tries + 1))
-        [ $tries -lt 100 ] || die "weston did not come up"
-        sleep 0.1
-    done
+    wait_for_server weston "$WESTON_PID" "$COMPOSITOR_RUNTIME/weston.log" test -S "$COMPOSITOR_RUNTIME/blastfield-wl-0"
     export XDG_RUNTIME_DIR=$COMPOSITOR_RUNTIME WAYLAND_DISPLAY=blastfield-wl-0 BLASTFIELD_COMPOSITOR_HOST=$host
 }
 

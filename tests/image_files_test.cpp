@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <span>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -251,43 +252,50 @@ void leave_descriptors_to_spare(int n)
     for (int i = 0; i < n; ++i) close(taken[taken.size() - 1 - static_cast<std::size_t>(i)]);
 }
 
+// A row of the tables below: how the process is limited, then what an Image
+// of the file shows on FLTK 1.3 (FLTK 1.4 reads the bytes from memory, and
+// shows the picture whatever the limits).
+struct Limited {
+    const char* name;
+    std::function<void()> limit;
+    std::string file;
+    const char* on_fltk13;
+};
+
+void expect_within_limits(std::span<const Limited> rows)
+{
+    for (const Limited& k : rows) {
+        SCOPED_TRACE(k.name);
+        const std::string seen = said_in_a_child([&] {
+            Graph_lib::Toolkit::backend();  // under Wayland it connects now, not within the limits
+            k.limit();
+            return shown_or_thrown(k.file);
+        });
+        EXPECT_EQ(seen, Test_toolkit::fltk_1_4 ? "400 x 300" : k.on_fltk13);
+    }
+}
+
+void limit_file_size(rlim_t bytes)
+{
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 // FLTK 1.3's readers are handed the checked bytes as a memory file they open
 // by name. Where none can be given, the Image throws: never an empty picture,
-// never a signal that ends the program, never a wait. FLTK 1.4's read the
-// bytes from memory, whatever the limits.
-TEST(Image, WhereNoMemoryFileCanBeGivenThrowsSystemErrorOnFltk13)
+// never a signal that ends the program, never a wait on another process.
+TEST(Image, UnderAFileSizeLimitThrowsSystemErrorOnFltk13)
 {
     const Scratch_folder files("image_test");
     // A reader that stops at the end of the picture, long before the end of the file.
     const std::string trailing = files / "trailing_zeros.jpg";
     std::ofstream(trailing, std::ios::binary) << fixture_bytes("plasma.jpg") << std::string(16 << 20, '\0');
-    struct Case {
-        const char* name;
-        std::function<void()> limit;
-        std::string file;
-        const char* on_fltk13;
-    };
-    const Case cases[] = {
-        {"a file size limit below the picture",
+    const Limited rows[] = {
+        {"a limit below the picture", [] { limit_file_size(16 << 10); }, fixture("plasma.gif"), "system_error"},
+        {"a limit of 0", [] { limit_file_size(0); }, fixture("plasma.jpg"), "system_error"},
+        {"a limit, and forks without exec in another thread meanwhile",
          [] {
-             const rlimit sixteen_kib{16 << 10, 16 << 10};
-             setrlimit(RLIMIT_FSIZE, &sixteen_kib);
-         },
-         fixture("plasma.gif"), "system_error"},
-        {"a file size limit of 0",
-         [] {
-             const rlimit none{0, 0};
-             setrlimit(RLIMIT_FSIZE, &none);
-         },
-         fixture("plasma.jpg"), "system_error"},
-        {"one descriptor to spare, for the file", [] { leave_descriptors_to_spare(1); }, fixture("plasma.gif"),
-         "system_error"},
-        {"two to spare: the file and the memory file, not its name",
-         [] { leave_descriptors_to_spare(2); }, fixture("plasma.gif"), "system_error"},
-        {"a file size limit, and forks without exec in another thread meanwhile",
-         [] {
-             const rlimit sixteen_kib{16 << 10, 16 << 10};
-             setrlimit(RLIMIT_FSIZE, &sixteen_kib);
+             limit_file_size(16 << 10);
              std::thread([] {
                  for (;;) {
                      if (fork() == 0) {
@@ -300,15 +308,21 @@ TEST(Image, WhereNoMemoryFileCanBeGivenThrowsSystemErrorOnFltk13)
          },
          trailing, "system_error"},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        const std::string seen = said_in_a_child([&] {
-            Graph_lib::Toolkit::backend();  // under Wayland it connects now, not within the limits
-            k.limit();
-            return shown_or_thrown(k.file);
-        });
-        EXPECT_EQ(seen, Test_toolkit::fltk_1_4 ? "400 x 300" : k.on_fltk13);
-    }
+    expect_within_limits(rows);
+}
+
+TEST(Image, WithoutADescriptorForTheMemoryFileThrowsSystemErrorOnFltk13)
+{
+#ifdef BLASTFIELD_SANITIZED
+    GTEST_SKIP() << "the sanitizers check memory through a pipe of their own, which these rows leave no descriptor for";
+#endif
+    const Limited rows[] = {
+        {"one descriptor to spare, for the file", [] { leave_descriptors_to_spare(1); }, fixture("plasma.gif"),
+         "system_error"},
+        {"two to spare: the file and the memory file, not its name", [] { leave_descriptors_to_spare(2); },
+         fixture("plasma.gif"), "system_error"},
+    };
+    expect_within_limits(rows);
 }
 
 // Hides /proc from this process, in a mount namespace of its own (with a
