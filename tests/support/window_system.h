@@ -19,7 +19,8 @@ struct Size_limits {
 std::optional<Size_limits> size_limits(Fl_Window& win);
 
 // The size of win's client area, shown, in the window system's pixels: at a
-// screen scale above 1, more than w() x h().
+// screen scale above 1, more than w() x h(). X11 or Windows only (a test
+// that asks it carries the label x11).
 struct Pixel_size {
     int width, height;
 };
