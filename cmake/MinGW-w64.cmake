@@ -21,7 +21,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+# Wine hands names, arguments and console text between the two sides in the
+# Unix locale's character set, and the C locale of a bare environment has no
+# "ø": the programs it runs get a UTF-8 locale whatever the caller's.
 find_program(MINGW_W64_WINE wine)
 if(MINGW_W64_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${MINGW_W64_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR env LC_ALL=C.UTF-8 ${MINGW_W64_WINE})
 endif()

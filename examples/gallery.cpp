@@ -4,6 +4,7 @@
 #include "Window.h"
 
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -27,7 +28,7 @@ double wave(double x)
     return std::sin(x);
 }
 
-int main()
+int main(int, char* argv[])
 {
     // 1. Make the window.
     Window win(Point{100, 100}, columns * cell, rows * cell,
@@ -87,9 +88,10 @@ int main()
     Function graph(wave, 0, 13, at(10, 30, 80), 130, 20, 40);  // 130 samples of sin on [0, 13)
     graph.set_color(Color::red);
 
-    // A picture from a JPEG or GIF file; a file that cannot be shown gets a
-    // placeholder and a caption that says why.
-    Image picture(at(12, 30, 10), EXAMPLES_DIR "/blastfield.gif");
+    // A picture from a JPEG or GIF file, here one beside the program (in the
+    // folder of argv[0]); a file that cannot be shown gets a placeholder and
+    // a caption that says why.
+    Image picture(at(12, 30, 10), std::filesystem::path{argv[0]}.replace_filename("blastfield.gif").string());
 
     // A panel of widgets in cells 13 and 14. Widgets make their toolkit
     // controls when they are attached to a window.

@@ -11,9 +11,10 @@
 // The side of a tile in pixels: tile size, step between tiles and neighbours.
 constexpr int cellSize = 30;
 
-// A fixed-size window exactly covered by width x height tiles, `mines` of them
-// mined at random. Left click opens a tile (an area without mined neighbours
-// opens by itself), right click toggles a flag; losing and winning are told on
+// A fixed-size window (its frame offers no resizing, on Windows too) exactly
+// covered by width x height tiles, `mines` of them mined at random. Left
+// click opens a tile (an area without mined neighbours opens by itself),
+// right click toggles a flag; losing and winning are told on
 // standard output and the board stays live. Throws std::runtime_error, before
 // any window is shown, when width or height is below 1, when the board's
 // pixels (one tile beyond it included) or its tile count would not fit an

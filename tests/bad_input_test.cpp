@@ -1,4 +1,5 @@
-// Bad input where it enters: odd program arguments, image names and files, very long widget texts.
+// Bad input where it enters: image names and files, very long widget texts (the game's odd arguments are in
+// blastfield_smoke_test).
 // First: the toolkit's drawing headers bring in Xlib, whose None macro would
 // break GoogleTest's own None.
 #include <gtest/gtest.h>
@@ -6,57 +7,19 @@
 #include "GUI.h"
 #include "Image.h"
 #include "Window.h"
-#include "child_process.h"
 #include "recording_driver.h"
 #include "scratch_folder.h"
-#include "x_session.h"
 
 #include <FL/Fl_Input.H>
 
-#include <chrono>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
-using namespace std::chrono_literals;
 using Graph_lib::Point;
 
 namespace {
-
-// The game ignores its arguments, whatever their bytes: it still shows its
-// window, writes nothing, and ends with status 0 when the window is closed.
-TEST(Bad_arguments, TheGameIgnoresArgumentsOfAnyBytes)
-{
-    struct Case {
-        const char* name;
-        std::vector<std::string> args;
-    };
-    const Case cases[] = {
-        {"bytes that are not UTF-8", {"\xff\xfe", "\xc3", "caf\xe9", "\xed\xa0\x80"}},
-        {"control characters", {"\x01\x02\x7f", "\x1b[31mred", "tab\there\nnew line"}},
-        {"empty arguments", {"", "", ""}},
-        {"toolkit-looking options", {"-display", ":999", "-geometry", "1x1", "-iconic"}},
-        {"one very long argument", {std::string(100000, 'x')}},
-        {"many arguments", std::vector<std::string>(2000, "-")},
-    };
-    X_session x;
-    ASSERT_TRUE(x.connected()) << "no X display";
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        std::vector<std::string> argv{BLASTFIELD_GAME};
-        argv.insert(argv.end(), k.args.begin(), k.args.end());
-        Child_process game(argv);
-        unsigned long w = x.wait_for_window(game.pid(), 20s);
-        ASSERT_NE(w, 0u) << "no window\n" << game.error_output();
-        x.close(w);
-        std::optional<int> status = game.wait_for_exit(20s);
-        ASSERT_TRUE(status.has_value()) << "did not end when its window was closed";
-        EXPECT_EQ(*status, 0) << game.error_output();
-    }
-}
 
 // Names that cannot be opened never reach the suffix check or the readers:
 // they get the placeholder and the caption that says so.

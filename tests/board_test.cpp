@@ -182,6 +182,10 @@ TEST_F(Board, CannotBeResized)
     ASSERT_TRUE(limits) << "no smallest and largest size asked of the window system";
     EXPECT_EQ(Point(limits->min_width, limits->min_height), Point(210, 120));
     EXPECT_EQ(Point(limits->max_width, limits->max_height), Point(210, 120));
+    if (const std::optional<bool> resizing = window_system::frame_offers_resizing(win)) {
+        EXPECT_FALSE(*resizing) << "the frame has a resizing border or a maximize button";
+    }
+    EXPECT_EQ(Point(win.w(), win.h()), Point(210, 120));
 }
 
 TEST(BoardChecks, BadSizesAndTooManyMinesThrowBeforeAnyWindowShows)

@@ -1,27 +1,22 @@
-// Plays the game with real input through X: in this process (a loss, a win, ignored clicks, flicks,
-// keys), and as the shipped program, whose output must survive its being killed.
+// Plays the game in this process with real input (through X, or Windows' input queue): a loss, a win,
+// ignored clicks, flicks, keys. The shipped program's own play is in blastfield_smoke_test.
 // GoogleTest first: the toolkit's X11 headers define None and Bool as macros.
 #include <gtest/gtest.h>
 
 #include "BlastfieldWindow.h"
 #include "Keyboard.h"
 #include "centre.h"
-#include "child_process.h"
 #include "messages.h"
 #include "pixels.h"
 #include "printers.h"
-#include "running_game.h"
 #include "stdout_capture.h"
 #include "x_input.h"
-#include "x_session.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 
 #include <chrono>
-#include <csignal>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -286,25 +281,6 @@ TEST_F(Play, ClicksOnTheRightAndBottomEdgesAreIgnored)
     }
     EXPECT_EQ(tile(9, 0).getState(), Cell::flagged);
     EXPECT_EQ(tile(0, 9).getState(), Cell::flagged);
-}
-
-// The shipped game with its standard output a file. A message left in the
-// stream's buffer reaches the file only when the game exits normally, so each
-// one must be in the file while the game still runs, and survive its kill.
-TEST(PlayTheGame, EachLossIsInTheOutputFileAtOnceAndSurvivesAKill)
-{
-    Running_game run({BLASTFIELD_GAME});
-    ASSERT_NE(run.window, 0u) << run.problem();
-    auto& [x, game, w] = run;
-
-    // Left clicks on every tile open each of the three mines exactly once.
-    x.click_every_tile(w, 10, 10, cellSize, left_button);
-    const std::string three_losses = losing + losing + losing;
-    EXPECT_TRUE(game.wait_for_output(three_losses, 10s)) << "written so far: " << game.output();
-
-    kill(game.pid(), SIGKILL);
-    EXPECT_EQ(game.wait_for_exit(5s), std::optional<int>(128 + SIGKILL));
-    EXPECT_EQ(game.output(), three_losses);
 }
 
 }  // namespace

@@ -1,66 +1,25 @@
-// The game on either toolkit: red labels on pressed tiles, and the board and shapes at scale 2.
+// The game's board on either toolkit: its labels' colours, and the board and shapes at scale 2 (the
+// shipped game's are in blastfield_smoke_test).
 // GoogleTest first: the toolkit's X11 headers define None and Bool as macros.
 #include <gtest/gtest.h>
 
 #include "BlastfieldWindow.h"
 #include "Graph.h"
 #include "Toolkit_compat.h"
-#include "child_process.h"
 #include "pixels.h"
-#include "running_game.h"
 #include "test_toolkit.h"
-#include "x_session.h"
+#include "window_system.h"
 
 #include <FL/Fl.H>
-#include <FL/x.H>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
 using Graph_lib::Point;
-
-bool is_red(Rgb c)
-{
-    return c.r >= 0xe0 && c.g <= 0x40 && c.b <= 0x40;
-}
-
-// How many pixels of the X window w look red, read from the screen after
-// raising w above any other test's window.
-int red_pixels_on_screen(X_session& x, unsigned long w)
-{
-    const std::vector<unsigned long> pixels = x.pixels(w);
-    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](unsigned long p) {
-        return is_red({int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)});
-    }));
-}
-
-// The toolkit draws a label that contrasts too little with its box in black or
-// white. By FLTK 1.4's own rule red on the pressed grey tile is such a label;
-// the game's start-up keeps FLTK 1.3's rule, so opening every tile shows the
-// mines' red X (and any red 2) in red.
-TEST(Label_colours, TheGameShowsRedLabelsOnPressedTilesInRed)
-{
-    Running_game run({BLASTFIELD_GAME});
-    ASSERT_NE(run.window, 0u) << run.problem();
-    auto& [x, game, w] = run;
-    x.click_every_tile(w, 10, 10, cellSize, 1);
-    int red = 0;
-    for (auto end = std::chrono::steady_clock::now() + 10s;
-         (red = red_pixels_on_screen(x, w)) == 0 && std::chrono::steady_clock::now() < end;)
-        std::this_thread::sleep_for(50ms);
-    EXPECT_GT(red, 0) << "no red label shows: the toolkit recoloured it";
-    x.close(w);
-    EXPECT_TRUE(game.wait_for_exit(5s));
-}
 
 // ---- Labels and shapes read from pictures ----
 
@@ -244,10 +203,9 @@ TEST_F(Every_label, IsDrawnAtTwiceItsSizeAtAScaleOfTwo)
 
     EXPECT_EQ(at_two.width(), 600);
     EXPECT_EQ(at_two.height(), 600);
-    XWindowAttributes a{};
-    ASSERT_TRUE(XGetWindowAttributes(fl_display, fl_xid(&board), &a));
-    EXPECT_EQ(a.width, 600);
-    EXPECT_EQ(a.height, 600);
+    const window_system::Pixel_size pixels = window_system::pixel_size(board);
+    EXPECT_EQ(pixels.width, 600);
+    EXPECT_EQ(pixels.height, 600);
     // The board still has 10 x 10 tiles of 30 window pixels.
     EXPECT_EQ(board.w(), 300);
     EXPECT_TRUE(board.inRange({299, 299}));
@@ -259,10 +217,10 @@ TEST_F(Every_label, IsDrawnAtTwiceItsSizeAtAScaleOfTwo)
             << "the label lost its colour at scale 2";
         const Ink one = label_ink(at_one, k, 1, off_face());
         const Ink two = label_ink(at_two, k, 2, off_face());
-        // Glyphs and symbols are drawn anew at each size, so within 2 pixels
-        // of the window's (4 device pixels), not exactly twice.
-        EXPECT_NEAR(two.height(), 2 * one.height(), 4);
-        EXPECT_NEAR(two.width(), 2 * one.width(), 4);
+        // Glyphs and symbols are drawn anew at each size, so within a few
+        // pixels, not exactly twice.
+        EXPECT_NEAR(two.height(), 2 * one.height(), window_system::glyph_slack());
+        EXPECT_NEAR(two.width(), 2 * one.width(), window_system::glyph_slack());
         // Centred in its tile of 60 device pixels, as in its tile of 30.
         EXPECT_NEAR(two.left + two.right, 2 * (one.left + one.right), 8);
         EXPECT_NEAR(two.top + two.bottom, 2 * (one.top + one.bottom), 8);
@@ -294,26 +252,6 @@ TEST(Scaled_shapes, AreDrawnAtTwiceTheirSize)
     EXPECT_NEAR(blue.left, 100, 2);
     EXPECT_NEAR(blue.width(), 60, 3);
     EXPECT_NEAR(blue.height(), 60, 3);
-}
-
-// How a user gets it: the toolkit reads FLTK_SCALING_FACTOR when it starts.
-TEST(Scaled_game, FltkScalingFactorTwoShowsTheGameAt600By600Pixels)
-{
-    if (!Test_toolkit::can_scale_screens)
-        GTEST_SKIP() << "this toolkit (FLTK 1.3) has no FLTK_SCALING_FACTOR";
-    std::vector<std::string> env = current_environment();
-    env.push_back("FLTK_SCALING_FACTOR=2");
-    Running_game run({BLASTFIELD_GAME}, env);
-    ASSERT_NE(run.window, 0u) << run.problem();
-    auto& [x, game, w] = run;
-    const X_session::Frame f = x.frame(w);
-    EXPECT_EQ(f.width, 600);
-    EXPECT_EQ(f.height, 600);
-    // A right click in the first tile's 60 x 60 device pixels flags it.
-    x.click(w, 45, 45, 3);
-    EXPECT_TRUE(x.wait_for_colour(w, 0, 0, 60, 60, 0x0000ff, true, 10s));
-    x.close(w);
-    EXPECT_TRUE(game.wait_for_exit(5s));
 }
 
 }  // namespace

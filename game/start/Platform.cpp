@@ -21,6 +21,20 @@ void set_environment(const char* name, const char* value)
     _putenv_s(name, value ? value : "");
 }
 
+namespace {
+
+UINT console_code_page = 0;
+
+// The console is the user's, and outlives the game (cmd's, say): it gets its
+// code page back once the last message has reached it.
+void give_back_console_code_page()
+{
+    std::fflush(stdout);
+    SetConsoleOutputCP(console_code_page);
+}
+
+}  // namespace
+
 // To a console the C library writes an unbuffered stream byte by byte, and
 // the console decodes each write on its own, so a letter of two UTF-8 bytes
 // would show as two wrong signs: buffered, each flushed message reaches it in
@@ -30,7 +44,9 @@ void keep_standard_output_bytes()
     _setmode(_fileno(stdout), _O_BINARY);
     DWORD mode = 0;
     if (!GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) return;
+    console_code_page = GetConsoleOutputCP();
     SetConsoleOutputCP(CP_UTF8);
+    std::atexit(give_back_console_code_page);
     std::setvbuf(stdout, nullptr, _IOFBF, 1 << 12);
 }
 

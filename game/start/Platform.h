@@ -27,7 +27,9 @@ private:
 
 // Makes standard output carry the program's bytes as they are: on Windows no
 // CR is added before a line feed, and a console shows them as UTF-8, the
-// output buffered to the next flush. Nothing on POSIX. Call before any output.
+// output buffered to the next flush, until the program exits (by exit or a
+// return from main), when the console gets its code page back. Nothing on
+// POSIX. Call once, before any output.
 void keep_standard_output_bytes();
 
 // fl_open_display, declared with the system's own window headers.

@@ -32,6 +32,23 @@ std::optional<Size_limits> size_limits(Fl_Window& win)
                        info.ptMaxTrackSize.x - frame_width, info.ptMaxTrackSize.y - frame_height};
 }
 
+int glyph_slack()
+{
+    return 6;
+}
+
+Pixel_size pixel_size(Fl_Window& win)
+{
+    RECT client{};
+    GetClientRect(fl_xid(&win), &client);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+std::optional<bool> frame_offers_resizing(Fl_Window& win)
+{
+    return (GetWindowLongPtrW(fl_xid(&win), GWL_STYLE) & (WS_THICKFRAME | WS_MAXIMIZEBOX)) != 0;
+}
+
 }  // namespace window_system
 
 #else
@@ -53,6 +70,23 @@ std::optional<Size_limits> size_limits(Fl_Window& win)
     if (!XGetWMNormalHints(fl_display, fl_xid(&win), &hints, &supplied)) return std::nullopt;
     if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize)) return std::nullopt;
     return Size_limits{hints.min_width, hints.min_height, hints.max_width, hints.max_height};
+}
+
+int glyph_slack()
+{
+    return 4;
+}
+
+Pixel_size pixel_size(Fl_Window& win)
+{
+    XWindowAttributes a{};
+    XGetWindowAttributes(fl_display, fl_xid(&win), &a);
+    return {a.width, a.height};
+}
+
+std::optional<bool> frame_offers_resizing(Fl_Window&)
+{
+    return std::nullopt;
 }
 
 }  // namespace window_system

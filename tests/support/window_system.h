@@ -18,4 +18,22 @@ struct Size_limits {
 };
 std::optional<Size_limits> size_limits(Fl_Window& win);
 
+// The size of win's client area, shown, in the window system's pixels: at a
+// screen scale above 1, more than w() x h(). X11 or Windows only (a test
+// that asks it carries the label x11).
+struct Pixel_size {
+    int width, height;
+};
+Pixel_size pixel_size(Fl_Window& win);
+
+// How far, in device pixels, a glyph drawn at twice a size may be from twice
+// its width or height at that size: each size is hinted anew, on Windows (its
+// GDI fonts, or wine's) by more than through Xft.
+int glyph_slack();
+
+// Whether the frame of win, shown, offers resizing (on Windows, a resizing
+// border or a maximize button); nothing on X11, where the window manager
+// draws the frame from the size limits.
+std::optional<bool> frame_offers_resizing(Fl_Window& win);
+
 }  // namespace window_system

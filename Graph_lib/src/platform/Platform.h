@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+class Fl_Window;
+
 // Every system call, system header and X11 or Windows type of the layer is in
 // this folder: Platform_posix.cpp and Platform_x11.cpp on Linux,
 // Platform_windows.cpp on Windows, chosen by CMake. Nothing here includes
@@ -16,7 +18,8 @@ namespace Graph_lib::Platform {
 // A file opened for reading, without blocking, only when it is a regular
 // file: a name that does not open, a directory, FIFO or pipe, device,
 // console or socket is not open. On Windows the name is read as the toolkit
-// reads one, as UTF-8 with any byte that is not UTF-8 taken as Windows-1252.
+// reads one, as UTF-8 with any byte that is not UTF-8 taken as Windows-1252,
+// and one of 260 characters or more opens too (in its \\?\ form).
 // Whatever is checked is checked on the open handle, so the file cannot be
 // swapped between the check and the reads. Owns the handle; not copyable.
 class Regular_file {
@@ -62,6 +65,15 @@ private:
     int fd = -1;
     std::string path;
 };
+
+// Gives the shown window `win`, whose size range the owner has just fixed
+// (its smallest and largest sizes equal), the frame of a window of fixed
+// size where the toolkit chose the frame as it showed the window: on
+// Windows, no resizing border and no maximize button, the client area kept
+// where it is and as large. Nothing when `win` is not shown, or offers
+// neither, and nothing on X11 and Wayland, where the toolkit hands the new
+// size range to the window manager or compositor.
+void fit_frame_to_fixed_size(Fl_Window& win);
 
 // Opens the toolkit's connection to the display now, as the toolkit would,
 // failing through Fl::fatal with the toolkit's message. On X11 the atoms the

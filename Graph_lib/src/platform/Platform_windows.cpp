@@ -1,6 +1,7 @@
-// Platform_windows: regular files and the display, on Windows.
+// Platform_windows: regular files, a fixed window's frame and the display, on Windows.
 #include "Platform.h"
 
+#include <FL/Fl_Window.H>
 #include <FL/fl_utf8.h>
 #include <FL/platform.H>
 
@@ -30,6 +31,32 @@ std::wstring wide(const std::string& name)
     return w;
 }
 
+// Windows takes a path of MAX_PATH (260) characters or more only in its
+// \\?\ form, unless both the system and the program allow long paths: such a
+// name is made whole (absolute, its dots resolved, its slashes backslashes)
+// and given in that form, \\?\UNC\ for a network share's. Device names
+// (\\.\) are left as they are.
+std::wstring long_form(const std::wstring& w)
+{
+    if (w.size() < MAX_PATH || w.starts_with(L"\\\\?\\") || w.starts_with(L"\\\\.\\")) return w;
+    const DWORD size = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+    std::wstring whole(size, L'\0');
+    const DWORD length = size ? GetFullPathNameW(w.c_str(), size, whole.data(), nullptr) : 0;
+    if (length == 0 || length >= size) return w;
+    whole.resize(length);
+    if (whole.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + whole.substr(2);
+    return L"\\\\?\\" + whole;
+}
+
+// The client area of the window w, in screen coordinates.
+RECT client_on_screen(HWND w)
+{
+    RECT r{};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 }  // namespace
 
 // A directory does not open without FILE_FLAG_BACKUP_SEMANTICS; pipes,
@@ -37,7 +64,7 @@ std::wstring wide(const std::string& name)
 // everything leaves the file free for other programs, as on POSIX.
 Regular_file::Regular_file(const std::string& name)
 {
-    const std::wstring w = wide(name);
+    const std::wstring w = long_form(wide(name));
     if (w.empty()) return;
     const HANDLE h = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -60,6 +87,29 @@ std::optional<std::size_t> Regular_file::read(std::span<unsigned char> into)
     DWORD got = 0;
     if (!ReadFile(as_handle(handle), into.data(), wanted, &got, nullptr)) return std::nullopt;
     return got;
+}
+
+// FLTK picks the frame from the size range only as it makes the system's
+// window, and Graph_lib::Window shows itself before its owner fixes the size.
+// A fixed frame is thinner: rather than work out its width at the window's
+// DPI, the window is asked how far its client area moved as the frame
+// changed, and its outer edges are moved back by as much.
+void fit_frame_to_fixed_size(Fl_Window& win)
+{
+    const HWND w = win.shown() ? fl_xid(&win) : nullptr;
+    if (!w) return;
+    const LONG_PTR style = GetWindowLongPtrW(w, GWL_STYLE);
+    if (!(style & (WS_THICKFRAME | WS_MAXIMIZEBOX))) return;
+    const RECT wanted = client_on_screen(w);
+    SetWindowLongPtrW(w, GWL_STYLE, style & ~(WS_THICKFRAME | WS_MAXIMIZEBOX));
+    constexpr UINT keep = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    SetWindowPos(w, nullptr, 0, 0, 0, 0, keep | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
+    const RECT now = client_on_screen(w);
+    RECT outer{};
+    GetWindowRect(w, &outer);
+    const int left = outer.left + wanted.left - now.left, top = outer.top + wanted.top - now.top;
+    const int right = outer.right + wanted.right - now.right, bottom = outer.bottom + wanted.bottom - now.bottom;
+    SetWindowPos(w, nullptr, left, top, right - left, bottom - top, keep);
 }
 
 // Windows has no atoms to ask for.
