@@ -62,7 +62,7 @@ BlastfieldWindow::BlastfieldWindow(Point xy, int width, int height, int mines,
     placeMines();
     resizable(nullptr);
     size_range(x_max(), y_max(), x_max(), y_max());
-    Graph_lib::Platform::fit_frame_to_fixed_size(*this);
+    Platform::fit_frame_to_fixed_size(*this);
 }
 
 BlastfieldWindow::~BlastfieldWindow() = default;

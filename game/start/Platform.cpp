@@ -1,6 +1,7 @@
 // Platform: the Windows answers, then the POSIX and X11 ones, then the Wayland compositor's seat.
 #include "Platform.h"
 
+#include <FL/Fl_Window.H>
 #include <FL/platform.H>
 
 #include <cstdlib>
@@ -33,6 +34,15 @@ void give_back_console_code_page()
     SetConsoleOutputCP(console_code_page);
 }
 
+// The client area of the window w, in screen coordinates.
+RECT client_on_screen(HWND w)
+{
+    RECT r{};
+    GetClientRect(w, &r);
+    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 }  // namespace
 
 // To a console the C library writes an unbuffered stream byte by byte, and
@@ -53,6 +63,29 @@ void keep_standard_output_bytes()
 bool asks_for_painting(const void* system_event)
 {
     return system_event && static_cast<const MSG*>(system_event)->message == WM_PAINT;
+}
+
+// FLTK picks the frame from the size range only as it makes the system's
+// window, and Graph_lib::Window shows itself before its owner fixes the size.
+// A fixed frame is thinner: rather than work out its width at the window's
+// DPI, the window is asked how far its client area moved as the frame
+// changed, and its outer edges are moved back by as much.
+void fit_frame_to_fixed_size(Fl_Window& win)
+{
+    const HWND w = win.shown() ? fl_xid(&win) : nullptr;
+    if (!w) return;
+    const LONG_PTR style = GetWindowLongPtrW(w, GWL_STYLE);
+    if (!(style & (WS_THICKFRAME | WS_MAXIMIZEBOX))) return;
+    const RECT wanted = client_on_screen(w);
+    SetWindowLongPtrW(w, GWL_STYLE, style & ~(WS_THICKFRAME | WS_MAXIMIZEBOX));
+    constexpr UINT keep = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    SetWindowPos(w, nullptr, 0, 0, 0, 0, keep | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
+    const RECT now = client_on_screen(w);
+    RECT outer{};
+    GetWindowRect(w, &outer);
+    const int left = outer.left + wanted.left - now.left, top = outer.top + wanted.top - now.top;
+    const int right = outer.right + wanted.right - now.right, bottom = outer.bottom + wanted.bottom - now.bottom;
+    SetWindowPos(w, nullptr, left, top, right - left, bottom - top, keep);
 }
 
 void finish_drawing()
@@ -76,6 +109,8 @@ void set_environment(const char* name, const char* value)
 }
 
 void keep_standard_output_bytes() {}
+
+void fit_frame_to_fixed_size(Fl_Window&) {}
 
 bool asks_for_painting(const void* system_event)
 {

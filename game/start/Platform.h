@@ -1,8 +1,10 @@
-// Platform: what only the game's start-up needs from the system and the display, per system.
+// Platform: what only the game needs from the system and the display, per system.
 #pragma once
 
 #include <optional>
 #include <string>
+
+class Fl_Window;
 
 // Every system call and system header of the game is in Platform.cpp,
 // one section per system; the layer's own are in Graph_lib/src/platform.
@@ -31,6 +33,14 @@ private:
 // return from main), when the console gets its code page back. Nothing on
 // POSIX. Call once, before any output.
 void keep_standard_output_bytes();
+
+// Gives the shown window `win`, whose size range its owner has just fixed
+// (its smallest and largest sizes equal), the frame of a window of fixed
+// size: on Windows, where the toolkit chose the frame as it showed the window,
+// no resizing border and no maximize button, the client area kept where it
+// is and as large. Nothing on X11 and Wayland, where the toolkit hands the
+// new size range to the window manager or compositor, which draws the frame.
+void fit_frame_to_fixed_size(Fl_Window& win);
 
 // fl_open_display, declared with the system's own window headers.
 void open_display();

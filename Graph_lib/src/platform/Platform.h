@@ -7,8 +7,6 @@
 #include <span>
 #include <string>
 
-class Fl_Window;
-
 // Every system call, system header and X11 or Windows type of the layer is in
 // this folder: Platform_posix.cpp and Platform_x11.cpp on Linux,
 // Platform_windows.cpp on Windows, chosen by CMake. Nothing here includes
@@ -65,15 +63,6 @@ private:
     int fd = -1;
     std::string path;
 };
-
-// Gives the shown window `win`, whose size range the owner has just fixed
-// (its smallest and largest sizes equal), the frame of a window of fixed
-// size where the toolkit chose the frame as it showed the window: on
-// Windows, no resizing border and no maximize button, the client area kept
-// where it is and as large. Nothing when `win` is not shown, or offers
-// neither, and nothing on X11 and Wayland, where the toolkit hands the new
-// size range to the window manager or compositor.
-void fit_frame_to_fixed_size(Fl_Window& win);
 
 // Opens the toolkit's connection to the display now, as the toolkit would,
 // failing through Fl::fatal with the toolkit's message. On X11 the atoms the

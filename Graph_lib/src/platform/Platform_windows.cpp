@@ -1,7 +1,6 @@
-// Platform_windows: regular files, a fixed window's frame and the display, on Windows.
+// Platform_windows: regular files and the display, on Windows.
 #include "Platform.h"
 
-#include <FL/Fl_Window.H>
 #include <FL/fl_utf8.h>
 #include <FL/platform.H>
 
@@ -48,15 +47,6 @@ std::wstring long_form(const std::wstring& w)
     return L"\\\\?\\" + whole;
 }
 
-// The client area of the window w, in screen coordinates.
-RECT client_on_screen(HWND w)
-{
-    RECT r{};
-    GetClientRect(w, &r);
-    MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
 }  // namespace
 
 // A directory does not open without FILE_FLAG_BACKUP_SEMANTICS; pipes,
@@ -87,29 +77,6 @@ std::optional<std::size_t> Regular_file::read(std::span<unsigned char> into)
     DWORD got = 0;
     if (!ReadFile(as_handle(handle), into.data(), wanted, &got, nullptr)) return std::nullopt;
     return got;
-}
-
-// FLTK picks the frame from the size range only as it makes the system's
-// window, and Graph_lib::Window shows itself before its owner fixes the size.
-// A fixed frame is thinner: rather than work out its width at the window's
-// DPI, the window is asked how far its client area moved as the frame
-// changed, and its outer edges are moved back by as much.
-void fit_frame_to_fixed_size(Fl_Window& win)
-{
-    const HWND w = win.shown() ? fl_xid(&win) : nullptr;
-    if (!w) return;
-    const LONG_PTR style = GetWindowLongPtrW(w, GWL_STYLE);
-    if (!(style & (WS_THICKFRAME | WS_MAXIMIZEBOX))) return;
-    const RECT wanted = client_on_screen(w);
-    SetWindowLongPtrW(w, GWL_STYLE, style & ~(WS_THICKFRAME | WS_MAXIMIZEBOX));
-    constexpr UINT keep = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-    SetWindowPos(w, nullptr, 0, 0, 0, 0, keep | SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
-    const RECT now = client_on_screen(w);
-    RECT outer{};
-    GetWindowRect(w, &outer);
-    const int left = outer.left + wanted.left - now.left, top = outer.top + wanted.top - now.top;
-    const int right = outer.right + wanted.right - now.right, bottom = outer.bottom + wanted.bottom - now.bottom;
-    SetWindowPos(w, nullptr, left, top, right - left, bottom - top, keep);
 }
 
 // Windows has no atoms to ask for.

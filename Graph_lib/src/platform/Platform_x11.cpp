@@ -1,4 +1,4 @@
-// Platform_x11: opening the toolkit's X display with its atoms asked for in one request; a fixed window's frame.
+// Platform_x11: opening the toolkit's X display with its atoms asked for in one request.
 #include "Platform.h"
 
 #include "Toolkit_compat.h"
@@ -74,9 +74,5 @@ void open_display_with_atoms_in_one_request()
     intern_toolkit_atoms(d);
     Toolkit::use_display(d);
 }
-
-// The toolkit has handed the window manager (or the compositor) the new
-// size range, which draws the frame.
-void fit_frame_to_fixed_size(Fl_Window&) {}
 
 }  // namespace Graph_lib::Platform
