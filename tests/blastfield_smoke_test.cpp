@@ -36,7 +36,7 @@ TEST(BlastfieldSmoke, ShowsAFixedBoardIgnoresArgumentsAndClosesCleanly)
     EXPECT_EQ(f.height, 300);
 
     // It cannot be resized: the smallest and the largest size are its own.
-    const std::optional<X_session::Size_limits> limits = x.size_limits(w);
+    const std::optional<window_system::Size_limits> limits = x.size_limits(w);
     ASSERT_TRUE(limits) << "no minimum and maximum size hints";
     EXPECT_EQ(limits->min_width, 300);
     EXPECT_EQ(limits->min_height, 300);

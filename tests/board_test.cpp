@@ -7,7 +7,7 @@
 #include "centre.h"
 #include "printers.h"
 #include "window_system.h"
-#include "x_input.h"
+#include "real_input.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -176,7 +176,7 @@ TEST_F(Board, CannotBeResized)
 {
     if (Graph_lib::Toolkit::backend() == Graph_lib::Toolkit::Backend::wayland)
         GTEST_SKIP() << "the size limits go to the compositor, not to X; wayland_e2e_test reads what it was asked";
-    ASSERT_TRUE(x_input::wait_until_mapped(win));
+    ASSERT_TRUE(real_input::wait_until_mapped(win));
     EXPECT_EQ(win.resizable(), nullptr);
     const auto limits = window_system::size_limits(win);
     ASSERT_TRUE(limits) << "no smallest and largest size asked of the window system";

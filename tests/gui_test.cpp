@@ -7,7 +7,7 @@
 #include "exposed.h"
 #include "printers.h"
 #include "recording_driver.h"
-#include "x_input.h"
+#include "real_input.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -86,7 +86,7 @@ struct Gui : ::testing::Test {
     void SetUp() override
     {
         firings.clear();
-        ASSERT_TRUE(x_input::wait_until_mapped(win));
+        ASSERT_TRUE(real_input::wait_until_mapped(win));
     }
 
     Fl_Widget* child(int i) { return win.child(i); }
@@ -95,7 +95,7 @@ struct Gui : ::testing::Test {
 TEST_F(Gui, ExtentsKeepTheConstructionSizeAfterAResize)
 {
     win.size(250, 120);
-    x_input::pump();
+    real_input::pump();
     EXPECT_EQ(win.w(), 250);
     EXPECT_EQ(win.x_max(), 400);
     EXPECT_EQ(win.y_max(), 300);
@@ -141,8 +141,8 @@ TEST_F(Gui, EachAttachMakesAControlThatFiresWithTheWindow)
     win.attach(button);
     ASSERT_EQ(win.children(), 2);
 
-    x_input::click(win, Point{60, 50});
-    x_input::click(win, Point{240, 50}, 3);
+    real_input::click(win, Point{60, 50});
+    real_input::click(win, Point{240, 50}, 3);
 
     ASSERT_EQ(firings.size(), 2u);
     EXPECT_EQ(firings[0].control, child(0));
@@ -153,9 +153,9 @@ TEST_F(Gui, EachAttachMakesAControlThatFiresWithTheWindow)
 TEST_F(Gui, PressingAloneDoesNotFire)
 {
     win.attach(button);
-    x_input::press(win, Point{60, 50});
+    real_input::press(win, Point{60, 50});
     EXPECT_TRUE(firings.empty());
-    x_input::release(win, Point{60, 50});
+    real_input::release(win, Point{60, 50});
     EXPECT_EQ(firings.size(), 1u);
 }
 
@@ -245,7 +245,7 @@ TEST_F(Gui, AttachingAgainLeavesTheEarlierControlAStableLabel)
 TEST(Widget_gone_first, ItsControlShowsTheLabelAndCallsBackAsBefore)
 {
     Window win{Point{850, 100}, 400, 300, "widget gone first"};
-    ASSERT_TRUE(x_input::wait_until_mapped(win));
+    ASSERT_TRUE(real_input::wait_until_mapped(win));
     {
         Button local{Point{20, 30}, 300, 40, long_label, record_firing};
         win.attach(local);
@@ -257,7 +257,7 @@ TEST(Widget_gone_first, ItsControlShowsTheLabelAndCallsBackAsBefore)
 
     firings.clear();
     win.redraw();
-    x_input::click(win, Point{60, 50});
+    real_input::click(win, Point{60, 50});
     ASSERT_EQ(firings.size(), 1u);
     EXPECT_EQ(firings[0].control, win.child(0));
     EXPECT_EQ(firings[0].window, &win);

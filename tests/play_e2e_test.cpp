@@ -10,7 +10,7 @@
 #include "pixels.h"
 #include "printers.h"
 #include "stdout_capture.h"
-#include "x_input.h"
+#include "real_input.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -43,7 +43,7 @@ struct Play : ::testing::Test {
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 10; ++c) (tile(c, r).get_isMine() ? mines : safe).push_back({c, r});
         ASSERT_EQ(mines.size(), 3u);
-        ASSERT_TRUE(x_input::wait_until_mapped(win));
+        ASSERT_TRUE(real_input::wait_until_mapped(win));
     }
 
     Tile& tile(Point cell) { return tile(cell.x, cell.y); }
@@ -57,7 +57,7 @@ struct Play : ::testing::Test {
         const char* text = button(cell).label();
         return text ? text : "";
     }
-    void click(Point cell, int button) { x_input::click(win, centre(cell.x, cell.y), button); }
+    void click(Point cell, int button) { real_input::click(win, centre(cell.x, cell.y), button); }
 
     // Each tile's state as a digit, row by row, to compare whole boards.
     std::string states()
@@ -148,7 +148,7 @@ TEST_F(Play, AFlickFromOneTileOntoAnotherChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Stdout_capture out;
-        x_input::flick(win, centre(c.from.x, c.from.y), centre(c.to.x, c.to.y), c.button);
+        real_input::flick(win, centre(c.from.x, c.from.y), centre(c.to.x, c.to.y), c.button);
         EXPECT_EQ(out.take(), "");
         EXPECT_EQ(states(), std::string(100, '0'));
         EXPECT_EQ(values(), std::string(100, '0'));
@@ -158,7 +158,7 @@ TEST_F(Play, AFlickFromOneTileOntoAnotherChangesNothing)
 
     // A flick that stays on its tile is a click.
     const Point corner{safe[0].x * cellSize, safe[0].y * cellSize};
-    x_input::flick(win, centre(safe[0].x, safe[0].y), Point{corner.x + 1, corner.y + 28},
+    real_input::flick(win, centre(safe[0].x, safe[0].y), Point{corner.x + 1, corner.y + 28},
                    right_button);
     EXPECT_EQ(tile(safe[0]).getState(), Cell::flagged);
 }
@@ -212,13 +212,13 @@ TEST_F(Play, KeysOnTheFocusedTileChangeNothing)
         for (const Key& k : keys) {
             SCOPED_TRACE(k.name);
             Stdout_capture out;
-            x_input::press_key(win, k.key);
+            real_input::press_key(win, k.key);
             // Within the moment a key press keeps a toolkit button pressed in.
             const std::string values_after_key = values();
             EXPECT_EQ(out.take(), "");
             EXPECT_EQ(values_after_key, before_values);
         }
-        x_input::pump(200ms);
+        real_input::pump(200ms);
         EXPECT_EQ(values(), before_values);
         EXPECT_EQ(states(), before_states);
         EXPECT_EQ(Fl::focus(), &button(cell));
@@ -237,7 +237,7 @@ TEST_F(Play, EscapeStillClosesTheWindowWhileATileHasTheFocus)
 {
     click(safe[0], middle_button);
     ASSERT_EQ(Fl::focus(), &button(safe[0]));
-    x_input::press_key(win, FL_Escape);
+    real_input::press_key(win, FL_Escape);
     EXPECT_FALSE(win.shown());
 }
 
@@ -267,7 +267,7 @@ private:
 TEST_F(Play, ClicksOnTheRightAndBottomEdgesAreIgnored)
 {
     Relay_window relay{win};
-    ASSERT_TRUE(x_input::wait_until_mapped(relay));
+    ASSERT_TRUE(real_input::wait_until_mapped(relay));
     struct Case {
         Point xy;
         int flagged;
@@ -276,7 +276,7 @@ TEST_F(Play, ClicksOnTheRightAndBottomEdgesAreIgnored)
                           {{15, 299}, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.xy));
-        x_input::click(relay, c.xy, right_button);
+        real_input::click(relay, c.xy, right_button);
         EXPECT_EQ(win.getFlaggedTiles(), c.flagged);
     }
     EXPECT_EQ(tile(9, 0).getState(), Cell::flagged);

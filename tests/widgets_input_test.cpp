@@ -5,7 +5,7 @@
 #include "GUI.h"
 #include "Window.h"
 #include "nested.h"
-#include "x_input.h"
+#include "real_input.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Choice.H>
@@ -37,19 +37,19 @@ TEST(In_box_typing, TypedTextIsReadBackAsNumberAndAsText)
     {
         In_box box{Point{80, 30}, 150, 25, "Type a number, then anything:"};
         win.attach(box);
-        ASSERT_TRUE(x_input::wait_until_mapped(win));
-        x_input::click(win, Point{150, 42});
+        ASSERT_TRUE(real_input::wait_until_mapped(win));
+        real_input::click(win, Point{150, 42});
         for (const Case& k : cases) {
             SCOPED_TRACE(k.name);
             box.clear_value();
-            x_input::type(win, k.typed);
+            real_input::type(win, k.typed);
             EXPECT_EQ(box.get_string(), k.typed);
             EXPECT_EQ(box.get_int(), k.number);
         }
     }
     // The box is gone; its control, still in the window, is painted for real.
     win.redraw();
-    x_input::pump();
+    real_input::pump();
     EXPECT_STREQ(win.child(0)->label(), "Type a number, then anything:");
 }
 
@@ -79,9 +79,9 @@ private:
         if (script.next == 0 && !menu_open) {
             // not open yet: wait for it
         } else if (script.next < script.keys.size()) {
-            x_input::send_key(script.keys[script.next++]);
+            real_input::send_key(script.keys[script.next++]);
         } else if (menu_open) {
-            x_input::send_key(FL_Escape);
+            real_input::send_key(FL_Escape);
         } else {
             return;
         }
@@ -99,17 +99,17 @@ TEST(Choice_walking, TheDeepestItemKeptIsReachedAndPickedWithoutHarm)
     win.attach(choice);
     choice.add(nested(19, "deep19"));
     choice.add(nested(20, "deep20"));
-    ASSERT_TRUE(x_input::wait_until_mapped(win));
+    ASSERT_TRUE(real_input::wait_until_mapped(win));
     auto& control = dynamic_cast<Fl_Choice&>(*win.child(0));
     control.take_focus();
-    x_input::move_to(win, Point{-100, 900});  // out of the way of the menus
+    real_input::move_to(win, Point{-100, 900});  // out of the way of the menus
 
     std::vector<int> walk{FL_Down};
     walk.insert(walk.end(), 19, FL_Right);
     walk.insert(walk.end(), {FL_Down, FL_Enter});
     Key_script script{walk};
-    x_input::type(win, " ");  // opens the pop-up; the script walks it
-    x_input::pump();
+    real_input::type(win, " ");  // opens the pop-up; the script walks it
+    real_input::pump();
 
     ASSERT_NE(control.mvalue(), nullptr);
     EXPECT_STREQ(control.mvalue()->label(), "deep19");

@@ -63,13 +63,18 @@ bool display_is_open()
     return fl_display != nullptr;
 }
 
-std::optional<Size_limits> size_limits(Fl_Window& win)
+std::optional<Size_limits> size_limits(void* display, unsigned long w)
 {
     XSizeHints hints{};
     long supplied = 0;
-    if (!XGetWMNormalHints(fl_display, fl_xid(&win), &hints, &supplied)) return std::nullopt;
+    if (!XGetWMNormalHints(static_cast<Display*>(display), w, &hints, &supplied)) return std::nullopt;
     if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize)) return std::nullopt;
     return Size_limits{hints.min_width, hints.min_height, hints.max_width, hints.max_height};
+}
+
+std::optional<Size_limits> size_limits(Fl_Window& win)
+{
+    return size_limits(fl_display, fl_xid(&win));
 }
 
 int glyph_slack()

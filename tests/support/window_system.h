@@ -17,6 +17,9 @@ struct Size_limits {
     int min_width, min_height, max_width, max_height;
 };
 std::optional<Size_limits> size_limits(Fl_Window& win);
+// The same for the top-level window w on an X display of its own (an Xlib
+// Display*), another process's window among them. X11 only.
+std::optional<Size_limits> size_limits(void* display, unsigned long w);
 
 // The size of win's client area, shown, in the window system's pixels: at a
 // screen scale above 1, more than w() x h(). X11 or Windows only (a test

@@ -1,7 +1,7 @@
 // X_session: finding a process's window through the X server, and driving and reading it.
 #include "x_session.h"
 #include "polling.h"
-#include "x_input.h"
+#include "real_input.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -101,7 +101,7 @@ void X_session::click(unsigned long w, int x, int y, int mouse)
     int sx = 0, sy = 0;
     XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &sx, &sy, &child);
     XSync(d, False);
-    x_input::click_on_screen(sx, sy, mouse);
+    real_input::click_on_screen(sx, sy, mouse);
 }
 
 void X_session::click_every_tile(unsigned long w, int columns, int rows, int tile, int mouse)
@@ -171,11 +171,7 @@ X_session::Frame X_session::frame(unsigned long w)
     return f;
 }
 
-std::optional<X_session::Size_limits> X_session::size_limits(unsigned long w)
+std::optional<window_system::Size_limits> X_session::size_limits(unsigned long w)
 {
-    XSizeHints hints{};
-    long supplied = 0;
-    if (!XGetWMNormalHints(as_display(display), w, &hints, &supplied)) return std::nullopt;
-    if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize)) return std::nullopt;
-    return Size_limits{hints.min_width, hints.min_height, hints.max_width, hints.max_height};
+    return window_system::size_limits(display, w);
 }

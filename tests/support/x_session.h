@@ -1,6 +1,8 @@
 // X_session: finding another process's window, and clicking, closing and reading it.
 #pragma once
 
+#include "window_system.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -40,10 +42,7 @@ public:
     Frame frame(unsigned long w);
     // The smallest and largest size w asks the window manager for
     // (WM_NORMAL_HINTS); nothing unless it gives both.
-    struct Size_limits {
-        int min_width, min_height, max_width, max_height;
-    };
-    std::optional<Size_limits> size_limits(unsigned long w);
+    std::optional<window_system::Size_limits> size_limits(unsigned long w);
     // Waits until the w x h area at (x, y) of window w does (or no longer does)
     // show the colour 0xRRGGBB somewhere; whether it got there in time.
     bool wait_for_colour(unsigned long w, int x, int y, int width, int height, unsigned long rgb,

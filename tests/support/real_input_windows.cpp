@@ -1,5 +1,5 @@
-// x_input on Windows: the same real input through the system's input queue (SendInput), pumped until handled.
-#include "x_input.h"
+// real_input_windows: the same real input through the system's input queue (SendInput), and the messages it queued.
+#include "real_input.h"
 
 #include <FL/Fl.H>
 #include <FL/platform.H>
@@ -7,20 +7,13 @@
 
 #include <stdexcept>
 
-namespace x_input {
+namespace real_input {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 HWND window_of(Fl_Window& win)
 {
     return fl_xid(&win);
-}
-
-bool viewable(Fl_Window& win)
-{
-    return win.shown() && window_of(win) && IsWindowVisible(window_of(win));
 }
 
 // The cursor is placed exactly; the system sends the move to the window under it.
@@ -44,7 +37,7 @@ void send_button(int button, bool down)
     case 1: input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP; break;
     case 2: input.mi.dwFlags = down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP; break;
     case 3: input.mi.dwFlags = down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP; break;
-    default: throw std::invalid_argument("x_input: mouse buttons are 1, 2 and 3");
+    default: throw std::invalid_argument("real_input: mouse buttons are 1, 2 and 3");
     }
     send(input);
 }
@@ -71,7 +64,7 @@ struct Key {
 Key key_for(char c)
 {
     const SHORT k = c >= ' ' && c <= '~' ? VkKeyScanA(c) : -1;
-    if (k == -1 || (k & 0x600)) throw std::invalid_argument("x_input::type: cannot type this character");
+    if (k == -1 || (k & 0x600)) throw std::invalid_argument("real_input::type: cannot type this character");
     return {static_cast<WORD>(k & 0xff), (k & 0x100) != 0};
 }
 
@@ -90,7 +83,7 @@ Key key_numbered(int key)
     default: break;
     }
     if (key >= ' ' && key <= '~') return key_for(static_cast<char>(key));
-    throw std::invalid_argument("x_input::press_key: no key has this number");
+    throw std::invalid_argument("real_input::press_key: no key has this number");
 }
 
 void send_key(Key k)
@@ -109,28 +102,6 @@ void give_focus(Fl_Window& win)
 }
 
 }  // namespace
-
-bool wait_until_mapped(Fl_Window& win, std::chrono::milliseconds timeout)
-{
-    const auto end = Clock::now() + timeout;
-    while (!viewable(win)) {
-        if (Clock::now() > end) return false;
-        Fl::wait(0.01);
-    }
-    pump();
-    return true;
-}
-
-// What SendInput queued reaches this thread's queue as messages: handled
-// until none is left, then for `settle` more.
-void pump(std::chrono::milliseconds settle)
-{
-    MSG m;
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE)) Fl::check();
-    const auto end = Clock::now() + settle;
-    while (Clock::now() < end) Fl::wait(0.005);
-    Fl::check();
-}
 
 void move_to(Fl_Window& win, Graph_lib::Point xy)
 {
@@ -194,4 +165,20 @@ void click_on_screen(int x, int y, int button)
     send_button(button, false);
 }
 
-}  // namespace x_input
+}  // namespace real_input
+
+namespace real_input::system {
+
+bool viewable(Fl_Window& win)
+{
+    return win.shown() && fl_xid(&win) && IsWindowVisible(fl_xid(&win));
+}
+
+// What SendInput queued reaches this thread's queue as messages.
+void take_generated_events()
+{
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE)) Fl::check();
+}
+
+}  // namespace real_input::system

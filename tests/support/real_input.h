@@ -1,4 +1,4 @@
-// x_input: real mouse and key events through the X test extension (on Windows, SendInput), for in-process and other windows.
+// real_input: mouse and key events as a user gives them, through the X test extension or Windows' SendInput.
 #pragma once
 
 #include "Point.h"
@@ -14,9 +14,9 @@
 // connection, opening it if need be, and must run on the thread that runs the
 // toolkit. Mouse buttons use the toolkit's numbers: 1 left, 2 middle, 3 right.
 // Tests that call them move the one shared pointer and keyboard, so they must
-// hold the x_input resource lock. Without a window manager nothing maps a
+// hold the real_input resource lock. Without a window manager nothing maps a
 // window for us, hence wait_until_mapped before any input.
-namespace x_input {
+namespace real_input {
 
 using namespace std::chrono_literals;
 
@@ -65,4 +65,15 @@ void send_key(int key);
 // cannot be opened.
 void click_on_screen(int x, int y, int button = 1);
 
-}  // namespace x_input
+}  // namespace real_input
+
+// What each system answers, in real_input_x11.cpp and real_input_windows.cpp,
+// for what all share (real_input.cpp).
+namespace real_input::system {
+
+// Whether win is shown and the window system shows it.
+bool viewable(Fl_Window& win);
+// Handles every event the window system has generated for this process so far.
+void take_generated_events();
+
+}  // namespace real_input::system
