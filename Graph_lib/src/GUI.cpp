@@ -148,7 +148,7 @@ C& Widget::make_control(Window& win, Extra... extra)
 {
     auto* made = new Linked<C>(*this, position.x, position.y, width, height, label.c_str(),
                                extra...);
-    if (!is_one_piece(label)) show_label(*made, label);
+    show_label(*made, label);
     if (link) link->release();
     control = made;
     link = made;
